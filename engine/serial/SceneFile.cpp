@@ -73,13 +73,14 @@ class SceneParser {
 
   ObjectDesc parseObject(const json& node, const std::string& parentPath) {
     _where.objectPath = parentPath;
-    expectMembers(node, {"id", "name", "tag", "layer", "active", "position", "rotation", "scale", "rect",
-                         "components", "children"});
+    if (!node.is_object()) fail({}, "expected an object");
     ObjectDesc object;
     if (!node.contains("name")) fail("name", "every object needs a name");
     read(node, "name", object.name);
     std::string path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
     _where.objectPath = path;
+    expectMembers(node, {"id", "name", "tag", "layer", "active", "position", "rotation", "scale", "rect",
+                         "components", "children"});
 
     readId(node, object.localId);
     read(node, "tag", object.tag);
