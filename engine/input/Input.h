@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <deque>
+#include <optional>
+#include <span>
+
+#include "engine/core/Vector2.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/Key.h"
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+// Touches, mouse and keyboard as the game reads them during one frame. The platform queues raw
+// events; beginFrame() turns them into this frame's state, so tests drive it without a window.
+//
+// The left mouse button is touch 0. Each frame shows at most one change per button or key: a
+// press and a release that arrive together give a Began frame and then an Ended frame (the rest
+// of the queue waits a frame). After Ended or Canceled the touch is gone the next frame. Losing
+// focus cancels the touch and releases every held button and key.
+//
+// Game code reads the bound instance through Input::current(); the application binds the one it
+// feeds. Unbound, current() is an idle instance that reports no input.
+class Input {
+ public:
+  static constexpr int kMouseButtons = 3;
+
+  Input() = default;
+  ~Input();
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
+
+  static void bind(Input* input);
+  static const Input& current();
+
+  // Window height in pixels, used to flip y. Set it when the window changes size.
+  void setScreenHeight(float height) { _screenHeight = height; }
+  void queue(const InputEvent& event) { _pending.push_back(event); }
+  void queue(std::span<const InputEvent> events) { _pending.insert(_pending.end(), events.begin(), events.end()); }
+  void beginFrame();
+
+  int touchCount() const { return _touch ? 1 : 0; }
+  // The touch at index (only 0 exists); a Canceled default record for any other index.
+  Touch getTouch(int index) const;
+
+  Vector2 mousePosition() const { return _mousePosition; }
+  Vector2 mouseScrollDelta() const { return _scroll; }
+  bool getMouseButton(int button) const;
+  bool getMouseButtonDown(int button) const;
+  bool getMouseButtonUp(int button) const;
+
+  bool getKey(Key key) const { return _keys.test(index(key)); }
+  bool getKeyDown(Key key) const { return _keysDown.test(index(key)); }
+  bool getKeyUp(Key key) const { return _keysUp.test(index(key)); }
+
+ private:
+  static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
+  static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
+
+  // Applies one event unless it would change a button or key a second time this frame.
+  bool apply(const InputEvent& event);
+  void pressButton(int button, bool down);
+  bool changedThisFrame(int button) const;
+  Vector2 flip(Vector2 windowPosition) const { return {windowPosition.x, _screenHeight - windowPosition.y}; }
+
+  float _screenHeight = 0.f;
+  std::deque<InputEvent> _pending;
+
+  std::optional<Touch> _touch;
+  Vector2 _touchFramePosition;  // where touch 0 was when this frame began
+  Vector2 _mousePosition;
+  Vector2 _scroll;
+
+  std::array<bool, kMouseButtons> _buttons{};
+  std::array<bool, kMouseButtons> _buttonsDown{};
+  std::array<bool, kMouseButtons> _buttonsUp{};
+  std::bitset<kKeys> _keys, _keysDown, _keysUp;
+};
+
+}  // namespace engine

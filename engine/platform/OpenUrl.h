@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+// True for an http or https address with a host and no spaces or control characters.
+bool isOpenableUrl(std::string_view url);
+
+// Opens the address in the user's browser. Anything but http/https is refused with a log line,
+// so content or server data can never start another program through a custom scheme.
+bool openUrl(std::string_view url);
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/serial/AssetStore.h"
+
+#include <fstream>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/serial/JsonReader.h"
+
+namespace engine {
+namespace {
+
+// Content paths come from content files; they must stay inside the content root.
+bool insideRoot(const std::filesystem::path& path) {
+  if (path.empty() || path.is_absolute() || path.has_root_name() || path.has_root_directory()) return false;
+  for (const auto& part : path) {
+    if (part == "..") return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+AssetStore::AssetStore(std::filesystem::path contentRoot, const TypeRegistry& types, ErrorSink sink)
+    : _root(std::move(contentRoot)), _types(types), _sink(std::move(sink)) {
+  if (!_sink) _sink = [](std::string_view message) { std::cerr << message << '\n'; };
+}
+
+AssetStore::~AssetStore() = default;
+
+void AssetStore::report(std::string_view message) const { _sink(message); }
+
+Asset* AssetStore::load(std::string_view contentPath) {
+  if (auto cached = _assets.find(contentPath); cached != _assets.end()) return cached->second.get();
+
+  std::filesystem::path relative(contentPath);
+  if (!insideRoot(relative)) {
+    report("[AssetStore::load] refused content path '" + std::string(contentPath) + "'");
+    return nullptr;
+  }
+  std::string key(contentPath);
+  try {
+    return create(key, _root / relative);
+  } catch (const std::exception& error) {
+    _assets.erase(key);
+    report(std::string("[AssetStore::load] ") + error.what());
+    return nullptr;
+  }
+}
+
+Asset* AssetStore::create(const std::string& contentPath, const std::filesystem::path& file) {
+  ContentContext where{contentPath, {}, {}};
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ContentError(where, {}, "cannot open the file");
+  nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+  if (document.is_discarded()) throw ContentError(where, {}, "not valid JSON");
+  if (!document.is_object()) throw ContentError(where, {}, "expected an object");
+  for (const auto& [member, value] : document.items()) {
+    if (member != "type" && member != "name" && member != "fields") throw ContentError(where, member, "unknown member");
+  }
+
+  auto type = document.find("type");
+  if (type == document.end() || !type->is_string()) throw ContentError(where, "type", "expected a type name");
+  std::unique_ptr<Object> made = _types.create(type->get<std::string>());
+  if (!made) throw ContentError(where, "type", "unknown type '" + type->get<std::string>() + "'");
+  auto* asset = dynamic_cast<Asset*>(made.get());
+  if (!asset) throw ContentError(where, "type", "'" + type->get<std::string>() + "' is not a data asset");
+  std::unique_ptr<Asset> owned(asset);
+  made.release();
+
+  asset->_contentPath = contentPath;
+  asset->_name = file.stem().string();
+  if (auto name = document.find("name"); name != document.end()) {
+    if (!name->is_string()) throw ContentError(where, "name", "expected a string");
+    asset->_name = name->get<std::string>();
+  }
+  where.objectPath = asset->_name;
+  where.component = type->get<std::string>();
+
+  // Cached before its fields load, so assets that refer to each other find this one.
+  _assets.emplace(contentPath, std::move(owned));
+  if (auto fields = document.find("fields"); fields != document.end()) {
+    JsonReader(*fields, where, this).read(*asset);
+  }
+  return asset;
+}
+
+}  // namespace engine

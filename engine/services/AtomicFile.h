@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class FileAccess {
+  Shared,     // 0666 less the umask, like any new file
+  OwnerOnly,  // 0600 from the moment the temporary file exists: for secrets
+};
+
+// Writes a temporary file next to the target, syncs it, then renames it over the target, so a
+// crash leaves either the old or the new contents. On any failure the temporary file is removed,
+// the old file stays as it was, an error is logged and the result is false.
+bool writeAtomically(const std::filesystem::path& target, std::string_view bytes,
+                     FileAccess access = FileAccess::Shared);
+
+// The whole file, or empty when it does not exist or cannot be read (the latter logged).
+std::optional<std::string> readFile(const std::filesystem::path& file);
+
+}  // namespace engine

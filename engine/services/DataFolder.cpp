@@ -1,0 +1,73 @@
+#include "engine/services/DataFolder.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+#include "engine/services/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+std::optional<fs::path> DataFolder::resolve(std::string_view overrideDir, const char* xdgDataHome,
+                                            const char* home) {
+  if (!overrideDir.empty()) return fs::absolute(fs::path(overrideDir)).lexically_normal();
+  // The XDG rules say a relative value is invalid and must be ignored.
+  if (xdgDataHome && *xdgDataHome && fs::path(xdgDataHome).is_absolute()) {
+    return fs::path(xdgDataHome) / "digfall";
+  }
+  if (home && *home) return fs::path(home) / ".local" / "share" / "digfall";
+  return std::nullopt;
+}
+
+DataFolder DataFolder::fromEnvironment(std::string_view overrideDir) {
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) {
+    if (const passwd* pw = getpwuid(getuid())) home = pw->pw_dir;
+  }
+  if (auto root = resolve(overrideDir, std::getenv("XDG_DATA_HOME"), home)) {
+    return DataFolder(*root);
+  }
+  Log::error("[DataFolder] No home folder known; using ./digfall-data");
+  return DataFolder(fs::absolute("digfall-data"));
+}
+
+DataFolder::DataFolder(fs::path root) : _root(std::move(root)) {}
+
+bool DataFolder::isContainedName(std::string_view relative) {
+  if (relative.empty()) return false;
+  const fs::path p(relative);
+  if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+  for (const fs::path& part : p) {
+    if (part == "..") return false;
+  }
+  return true;
+}
+
+bool DataFolder::ensureExists() const {
+  if (_created) return true;
+  std::error_code ec;
+  fs::create_directories(_root, ec);
+  if (ec || !fs::is_directory(_root, ec)) {
+    Log::error("[DataFolder] Cannot create data folder '" + _root.string() + "'");
+    return false;
+  }
+  _created = true;
+  return true;
+}
+
+std::optional<fs::path> DataFolder::path(std::string_view relative) const {
+  if (!isContainedName(relative)) {
+    Log::error("[DataFolder] Refused file name outside the data folder: '" + std::string(relative) +
+               "'");
+    return std::nullopt;
+  }
+  if (!ensureExists()) return std::nullopt;
+  return _root / fs::path(relative);
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/services/Settings.h"
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "engine/services/AtomicFile.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/Log.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+Settings::Settings(const DataFolder& folder) {
+  if (auto file = folder.path(kFileName)) {
+    _file = *file;
+    load();
+  }
+}
+
+void Settings::load() {
+  std::optional<std::string> text = readFile(_file);
+  if (!text) return;
+  // The parser's own messages quote the text around the fault, which may be a secret: say only
+  // where, never what.
+  json doc = json::parse(*text, nullptr, /*allow_exceptions=*/false);
+  if (!doc.is_object()) {
+    _malformed = true;
+    Log::error("[Settings] '" + _file.string() +
+               "' is not a JSON object; ignoring it and leaving it as it is");
+    return;
+  }
+  for (const auto& [key, value] : doc.items()) {
+    if (!value.is_string()) {
+      _malformed = true;
+      _values.clear();
+      Log::error("[Settings] '" + _file.string() + "': setting '" + key +
+                 "' is not a string; ignoring the file and leaving it as it is");
+      return;
+    }
+    _values.emplace(key, value.get<std::string>());
+  }
+}
+
+std::optional<std::string> Settings::get(std::string_view key, std::string_view envVar) const {
+  if (!envVar.empty()) {
+    const char* env = std::getenv(std::string(envVar).c_str());
+    if (env && *env) return std::string(env);
+  }
+  auto it = _values.find(key);
+  if (it == _values.end()) return std::nullopt;
+  return it->second;
+}
+
+bool Settings::set(std::string_view key, std::string_view value) {
+  if (_file.empty()) {
+    Log::error("[Settings] No data folder; cannot store setting '" + std::string(key) + "'");
+    return false;
+  }
+  if (_malformed) {
+    Log::error("[Settings] Not storing setting '" + std::string(key) + "': fix or remove '" +
+               _file.string() + "' first");
+    return false;
+  }
+  auto previous = _values.find(key);
+  std::optional<std::string> old;
+  if (previous != _values.end()) old = previous->second;
+  _values.insert_or_assign(std::string(key), std::string(value));
+  json doc(_values);
+  if (writeAtomically(_file, doc.dump(2, ' ', false, json::error_handler_t::replace),
+                      FileAccess::OwnerOnly)) {
+    return true;
+  }
+  if (old) {
+    _values.insert_or_assign(std::string(key), *old);
+  } else {
+    _values.erase(std::string(key));
+  }
+  Log::error("[Settings] Could not store setting '" + std::string(key) + "'");
+  return false;
+}
+
+}  // namespace engine

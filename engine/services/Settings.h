@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class DataFolder;
+
+// One setting: its key in settings.json and the environment variable that overrides it.
+struct SettingKey {
+  std::string_view key;
+  std::string_view envVar;
+};
+
+// Configuration that must not live in the code or the repository: keys, pass phrases, addresses.
+// Read from "settings.json" in the data folder (a JSON object of strings) and the environment,
+// where a non-empty environment variable wins. Values are secrets: only key names are ever logged.
+class Settings {
+ public:
+  static constexpr std::string_view kFileName = "settings.json";
+
+  static constexpr SettingKey kSaveKey{"saveKey", "DIGFALL_SAVE_KEY"};
+  static constexpr SettingKey kCipherPassPhrase{"cipherPassPhrase", "DIGFALL_CIPHER_PASSPHRASE"};
+  static constexpr SettingKey kBackendUrl{"backendUrl", "DIGFALL_BACKEND_URL"};
+  static constexpr SettingKey kBackendToken{"backendToken", "DIGFALL_BACKEND_TOKEN"};
+  static constexpr SettingKey kFontPath{"fontPath", "DIGFALL_FONT_PATH"};
+
+  // Reads the file now. A malformed file is logged, left untouched and read as empty.
+  explicit Settings(const DataFolder& folder);
+
+  // The environment variable when set and non-empty (envVar may be empty: file only), else the
+  // file's value.
+  std::optional<std::string> get(std::string_view key, std::string_view envVar) const;
+  std::optional<std::string> get(const SettingKey& setting) const {
+    return get(setting.key, setting.envVar);
+  }
+
+  // Stores the value and rewrites settings.json atomically, readable by the owner only (0600).
+  // Refused (false) while the file on disk is malformed, so a hand-edited file is never lost.
+  bool set(std::string_view key, std::string_view value);
+
+ private:
+  void load();
+
+  std::filesystem::path _file;
+  std::map<std::string, std::string, std::less<>> _values;
+  bool _malformed = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/platform/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/platform/OpenUrl.h"
+#include "engine/services/Log.h"
+
+using engine::ScreenSize;
+using engine::Window;
+
+TEST(Window, HeadlessOpensAndPumps) {
+  engine::WindowOptions options;
+  options.headlessSize = {540, 960};
+  auto window = Window::open(options);
+  if (!window) GTEST_SKIP() << "SDL cannot start here";
+  EXPECT_TRUE(window->headless());
+  EXPECT_EQ(window->sdlWindow(), nullptr);
+  EXPECT_EQ(window->size(), (ScreenSize{540, 960}));
+  EXPECT_EQ(window->safeArea(), (engine::ScreenRect{0, 0, 540, 960}));
+  for (int i = 0; i < 3; ++i) {
+    engine::PumpedEvents events = window->pumpEvents();
+    EXPECT_FALSE(events.quitRequested);
+    EXPECT_TRUE(events.input.empty());
+  }
+}
+
+TEST(Window, HeadlessDefaultsToReferenceSize) {
+  auto window = Window::open({});
+  if (!window) GTEST_SKIP() << "SDL cannot start here";
+  EXPECT_EQ(window->size(), Window::kReferenceSize);
+}
+
+TEST(Window, WindowedOnDummyDriverFitsTheDisplay) {
+  engine::WindowOptions options;
+  options.headless = false;
+  auto window = Window::open(options);
+  if (!window) GTEST_SKIP() << "no video driver here";
+  EXPECT_FALSE(window->headless());
+  const ScreenSize size = window->size();
+  EXPECT_GT(size.width, 0);
+  EXPECT_LE(size.height, Window::kReferenceSize.height);
+  EXPECT_NEAR(size.width / static_cast<float>(size.height), 1080.f / 1920.f, 0.01f);
+  EXPECT_EQ(window->safeArea(), (engine::ScreenRect{0, 0, size.width, size.height}));
+  window->pumpEvents();
+}
+
+TEST(Window, FitToBounds) {
+  struct Case {
+    ScreenSize bounds, expected;
+  };
+  const Case cases[] = {
+      {{3840, 2160}, {1080, 1920}},  // tall enough: never larger than the reference
+      {{1920, 1080 * 2}, {1080, 1920}},
+      {{1920, 1043}, {540, 960}},
+      {{300, 2000}, {300, 533}},  // narrow screen: width limits
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Window::fitToBounds(Window::kReferenceSize, c.bounds), c.expected)
+        << c.bounds.width << "x" << c.bounds.height;
+  }
+}
+
+TEST(OpenUrl, OnlyWebAddressesAreOpened) {
+  for (const char* ok : {"https://play.google.com/store/apps/details?id=x", "http://example.com",
+                         "HTTPS://EXAMPLE.COM/a#b"}) {
+    EXPECT_TRUE(engine::isOpenableUrl(ok)) << ok;
+  }
+  for (const char* bad : {"", "file:///etc/passwd", "market://details?id=x", "javascript:alert(1)",
+                          "https://", "https:///path", "http://a b", "https://x\n", "-https://x",
+                          "ftp://x"}) {
+    EXPECT_FALSE(engine::isOpenableUrl(bad)) << bad;
+    engine::Log::Capture log;
+    EXPECT_FALSE(engine::openUrl(bad)) << bad;
+    EXPECT_TRUE(log.contains("Refused to open address")) << bad;
+  }
+}

@@ -1,0 +1,87 @@
+#include "engine/services/AtomicFile.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/services/Log.h"
+#include "support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Everything in the folder except the named files: a left-over temporary file shows up here.
+std::vector<std::string> strayFiles(const fs::path& folder, std::initializer_list<std::string> known) {
+  std::vector<std::string> stray;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    std::string name = entry.path().filename().string();
+    if (std::find(known.begin(), known.end(), name) == known.end()) stray.push_back(name);
+  }
+  return stray;
+}
+
+}  // namespace
+
+TEST(AtomicFile, WritesNewFileAndReplacesOldOne) {
+  test::TempFolder dir;
+  const fs::path file = dir / "data.txt";
+  ASSERT_TRUE(engine::writeAtomically(file, "first"));
+  EXPECT_EQ(engine::readFile(file), "first");
+  ASSERT_TRUE(engine::writeAtomically(file, std::string("sec\0ond", 7)));
+  EXPECT_EQ(engine::readFile(file), std::string("sec\0ond", 7));
+  EXPECT_TRUE(strayFiles(dir.path(), {"data.txt"}).empty());
+}
+
+TEST(AtomicFile, OwnerOnlyFileHasMode0600) {
+  test::TempFolder dir;
+  const fs::path file = dir / "secret.json";
+  ASSERT_TRUE(engine::writeAtomically(file, "{}", engine::FileAccess::OwnerOnly));
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(AtomicFile, DirectoryInTheWayFailsWithoutTemporaryFile) {
+  test::TempFolder dir;
+  const fs::path target = dir / "busy";
+  fs::create_directory(target);
+  fs::path inside = target / "keep.txt";
+  ASSERT_TRUE(engine::writeAtomically(inside, "kept"));
+
+  engine::Log::Capture log;
+  EXPECT_FALSE(engine::writeAtomically(target, "new"));
+  EXPECT_TRUE(fs::is_directory(target));
+  EXPECT_EQ(engine::readFile(inside), "kept");
+  EXPECT_TRUE(strayFiles(dir.path(), {"busy"}).empty());
+  EXPECT_TRUE(log.contains("Could not write"));
+}
+
+TEST(AtomicFile, MissingFolderFails) {
+  test::TempFolder dir;
+  engine::Log::Capture log;
+  EXPECT_FALSE(engine::writeAtomically(dir / "no-such-folder/file.txt", "x"));
+  EXPECT_TRUE(log.contains("Could not write"));
+  EXPECT_TRUE(strayFiles(dir.path(), {}).empty());
+}
+
+TEST(AtomicFile, ReadOnlyFolderKeepsOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  test::TempFolder dir;
+  const fs::path folder = dir / "locked";
+  fs::create_directory(folder);
+  const fs::path file = folder / "data.txt";
+  ASSERT_TRUE(engine::writeAtomically(file, "old"));
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+
+  EXPECT_FALSE(engine::writeAtomically(file, "new"));
+  EXPECT_EQ(engine::readFile(file), "old");
+  EXPECT_TRUE(strayFiles(folder, {"data.txt"}).empty());
+}
+
+TEST(AtomicFile, ReadingMissingFileIsEmptyAndQuiet) {
+  test::TempFolder dir;
+  engine::Log::Capture log;
+  EXPECT_FALSE(engine::readFile(dir / "absent").has_value());
+  EXPECT_TRUE(log.lines().empty());
+}

@@ -1,0 +1,86 @@
+#include "engine/services/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/services/AtomicFile.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/Log.h"
+#include "support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kEnv = "DIGFALL_TEST_SETTING";
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { unsetenv(kEnv); }
+  void TearDown() override { unsetenv(kEnv); }
+
+  void writeFile(std::string_view text) {
+    ASSERT_TRUE(engine::writeAtomically(*folder.path("settings.json"), text));
+  }
+
+  test::TempFolder tmp;
+  engine::DataFolder folder{tmp / "digfall"};
+};
+
+}  // namespace
+
+TEST_F(SettingsTest, EnvironmentWinsOverFile) {
+  writeFile(R"({"backendUrl": "https://from-file", "fontPath": "/f.ttf"})");
+  engine::Settings settings(folder);
+  EXPECT_EQ(settings.get("backendUrl", kEnv), "https://from-file");
+  setenv(kEnv, "https://from-env", 1);
+  EXPECT_EQ(settings.get("backendUrl", kEnv), "https://from-env");
+  setenv(kEnv, "", 1);
+  EXPECT_EQ(settings.get("backendUrl", kEnv), "https://from-file");
+  EXPECT_EQ(settings.get("fontPath", ""), "/f.ttf");
+  EXPECT_FALSE(settings.get("saveKey", kEnv).has_value());
+}
+
+TEST_F(SettingsTest, SetWritesOwnerOnlyFileAndNeverLogsValue) {
+  const std::string secret = "s3cr3t-pass-phrase";
+  engine::Log::Capture log;
+  {
+    engine::Settings settings(folder);
+    ASSERT_TRUE(settings.set(engine::Settings::kCipherPassPhrase.key, secret));
+    ASSERT_TRUE(settings.set("backendToken", "tok-" + secret));
+  }
+  const fs::path file = folder.root() / "settings.json";
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  engine::Settings reread(folder);
+  EXPECT_EQ(reread.get(engine::Settings::kCipherPassPhrase), secret);
+  EXPECT_EQ(reread.get("backendToken", ""), "tok-" + secret);
+  EXPECT_EQ(log.text().find(secret), std::string::npos) << log.text();
+}
+
+TEST_F(SettingsTest, MalformedFileIsLoggedByKeyOnlyAndLeftAlone) {
+  const std::string secret = "hunter2-value";
+  for (const std::string& text : {"{\"saveKey\": \"" + secret + "\"",  // cut short
+                                  "{\"saveKey\": \"" + secret + "\", \"fontPath\": 5}",
+                                  "[\"" + secret + "\"]"}) {
+    writeFile(text);
+    engine::Log::Capture log;
+    engine::Settings settings(folder);
+    EXPECT_FALSE(settings.get("saveKey", kEnv).has_value()) << text;
+    EXPECT_FALSE(settings.set("saveKey", "replacement")) << text;
+    EXPECT_EQ(engine::readFile(folder.root() / "settings.json"), text);
+    EXPECT_FALSE(log.lines().empty());
+    EXPECT_EQ(log.text().find(secret), std::string::npos) << log.text();
+  }
+}
+
+TEST_F(SettingsTest, FailedWriteKeepsPreviousValue) {
+  engine::Settings settings(folder);
+  ASSERT_TRUE(settings.set("backendUrl", "https://a"));
+  const fs::path file = folder.root() / "settings.json";
+  fs::remove(file);
+  fs::create_directory(file);  // a folder in the way makes the rename fail
+  EXPECT_FALSE(settings.set("backendUrl", "https://b"));
+  EXPECT_EQ(settings.get("backendUrl", ""), "https://a");
+}
