@@ -66,6 +66,11 @@ void Object::markDestroyed() {
   if (Slot* slot = table().get(_id)) slot->destroyed = true;
 }
 
+Object* Object::findAllocated(ObjectId id) {
+  Slot* slot = table().get(id);
+  return slot ? slot->object : nullptr;
+}
+
 Object* Object::find(ObjectId id) {
   Slot* slot = table().get(id);
   return slot && !slot->destroyed ? slot->object : nullptr;

@@ -26,7 +26,11 @@ class Object {
   static bool alive(ObjectId id) { return find(id) != nullptr; }
 
  protected:
+  // Only the runtime decides when something is destroyed.
+  friend class SceneRuntime;
   void markDestroyed();
+  // Still allocated, whether or not marked destroyed.
+  static Object* findAllocated(ObjectId id);
 
  private:
   ObjectId _id;

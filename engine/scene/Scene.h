@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+enum class LoadSceneMode { Single, Additive };
+
+// A loaded scene: its name and its root objects in order. Owned by the SceneRuntime.
+class Scene {
+ public:
+  Scene(int handle, std::string name) : _handle(handle), _name(std::move(name)) {}
+
+  int handle() const { return _handle; }
+  const std::string& name() const { return _name; }
+  bool isLoaded() const { return _loaded; }
+  const std::vector<GameObject*>& rootObjects() const { return _roots; }
+
+ private:
+  friend class SceneRuntime;
+  friend class Transform;
+
+  int _handle;
+  std::string _name;
+  bool _loaded = false;
+  std::vector<GameObject*> _roots;
+};
+
+}  // namespace engine

@@ -1,0 +1,233 @@
+#include "engine/scene/SceneRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Ref.h"
+#include "tests/engine/scene/LifecycleRecorder.h"
+
+using engine::GameObject;
+using engine::Ref;
+using engine::SceneRuntime;
+using enginetest::CallLog;
+using enginetest::Recorder;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+
+struct SceneRuntimeTest : ::testing::Test {
+  SceneRuntime runtime;
+  CallLog log;
+
+  // Builds objects inside a batch, as a scene load or instantiate does.
+  template <class F>
+  void batch(F&& build) {
+    SceneRuntime::ActivationBatch b(runtime);
+    build();
+  }
+};
+
+TEST_F(SceneRuntimeTest, BatchRunsAwakeAndEnableInExecutionOrderThenStartBeforeUpdate) {
+  batch([&] {
+    GameObject* a = runtime.createObject("A");
+    a->addComponent<Recorder>(log, "late", 10);
+    a->addComponent<Recorder>(log, "plain");
+    GameObject* b = runtime.createObject("B", &a->transform());
+    b->addComponent<Recorder>(log, "early", -5);
+    EXPECT_TRUE(log.lines.empty()) << "nothing runs while the batch is open";
+  });
+  EXPECT_EQ(log.take(), (Lines{"early.awake", "early.enable", "plain.awake", "plain.enable", "late.awake", "late.enable"}));
+
+  runtime.frame(kFrame);
+  Lines frame = log.take();
+  Lines starts(frame.begin(), frame.begin() + 3);
+  EXPECT_EQ(starts, (Lines{"early.start", "plain.start", "late.start"}));
+  EXPECT_EQ(std::count(frame.begin(), frame.end(), "plain.update"), 1);
+  auto firstUpdate = std::find(frame.begin(), frame.end(), "early.update");
+  auto firstLate = std::find(frame.begin(), frame.end(), "early.late");
+  EXPECT_LT(firstUpdate, firstLate);
+}
+
+TEST_F(SceneRuntimeTest, AddComponentOnActiveObjectAwakesAtOnce) {
+  GameObject* a = runtime.createObject("A");
+  a->addComponent<Recorder>(log, "r");
+  EXPECT_EQ(log.take(), (Lines{"r.awake", "r.enable"}));
+}
+
+TEST_F(SceneRuntimeTest, ActivationChangesEnableAndDisableTheSubtree) {
+  GameObject* parent = runtime.createObject("P");
+  GameObject* child = runtime.createObject("C", &parent->transform());
+  child->setActive(false);
+  parent->addComponent<Recorder>(log, "p");
+  child->addComponent<Recorder>(log, "c");
+  EXPECT_EQ(log.take(), (Lines{"p.awake", "p.enable"})) << "an inactive child is not created yet";
+
+  child->setActive(true);
+  EXPECT_EQ(log.take(), (Lines{"c.awake", "c.enable"}));
+  parent->setActive(false);
+  EXPECT_EQ(log.take(), (Lines{"p.disable", "c.disable"}));
+  EXPECT_FALSE(child->activeInHierarchy());
+  parent->setActive(true);
+  EXPECT_EQ(log.take(), (Lines{"p.enable", "c.enable"})) << "awake runs once only";
+
+  auto* r = child->getComponent<Recorder>();
+  r->setEnabled(false);
+  r->setEnabled(false);
+  EXPECT_EQ(log.take(), (Lines{"c.disable"}));
+}
+
+TEST_F(SceneRuntimeTest, DisabledComponentIsAwokenButNeitherEnabledNorStarted) {
+  GameObject* a;
+  batch([&] {
+    a = runtime.createObject("A");
+    a->addComponent<Recorder>(log, "r")->setEnabled(false);
+  });
+  runtime.frame(kFrame);
+  EXPECT_EQ(log.take(), (Lines{"r.awake"}));
+  a->getComponent<Recorder>()->setEnabled(true);
+  runtime.frame(kFrame);
+  Lines lines = log.take();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(Lines(lines.begin(), lines.begin() + 2), (Lines{"r.enable", "r.start"}));
+}
+
+TEST_F(SceneRuntimeTest, ComponentDestroyedInItsOwnAwakeGetsNoEnableOrStart) {
+  GameObject* a = runtime.createObject("A");
+  a->setActive(false);
+  auto* r = a->addComponent<Recorder>(log, "r");
+  r->onAwake = [&](Recorder& self) { runtime.destroy(&self); };
+  a->setActive(true);
+  runtime.frame(kFrame);
+  EXPECT_EQ(log.take(), (Lines{"r.awake", "r.destroy"}));
+  EXPECT_EQ(a->getComponent<Recorder>(), nullptr);
+}
+
+TEST_F(SceneRuntimeTest, DeferredDestroyMarksAtOnceAndFreesAtEndOfFrame) {
+  GameObject* a = runtime.createObject("A");
+  GameObject* child = runtime.createObject("Child", &a->transform());
+  child->addComponent<Recorder>(log, "c");
+  Ref<GameObject> ref(a);
+  Ref<Recorder> childRef(child->getComponent<Recorder>());
+  runtime.frame(kFrame);
+  log.take();
+
+  runtime.destroy(a);
+  runtime.destroy(a);
+  EXPECT_FALSE(ref) << "reads as destroyed at once";
+  EXPECT_FALSE(childRef);
+  EXPECT_TRUE(log.lines.empty()) << "the disable and destroy steps wait for the end of the frame";
+  runtime.frame(kFrame);
+  Lines lines = log.take();
+  EXPECT_EQ(lines, (Lines{"c.disable", "c.destroy"})) << "no update after the mark, one destroy only";
+  EXPECT_TRUE(runtime.findObjectsOfType<Recorder>(true).empty());
+}
+
+TEST_F(SceneRuntimeTest, DestroyImmediateRunsDisableThenDestroyNow) {
+  GameObject* a = runtime.createObject("A");
+  a->addComponent<Recorder>(log, "a");
+  log.take();
+  runtime.destroyImmediate(a);
+  EXPECT_EQ(log.take(), (Lines{"a.disable", "a.destroy"}));
+  runtime.frame(kFrame);
+  EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(SceneRuntimeTest, DestroyingAComponentLeavesItsObject) {
+  GameObject* a = runtime.createObject("A");
+  auto* r = a->addComponent<Recorder>(log, "r");
+  EXPECT_EQ(a->componentCount(), 2) << "the transform counts";
+  runtime.destroy(r);
+  EXPECT_EQ(a->componentCount(), 1);
+  runtime.frame(kFrame);
+  EXPECT_TRUE(Ref<GameObject>(a));
+  EXPECT_EQ(a->getComponent<Recorder>(), nullptr);
+}
+
+TEST_F(SceneRuntimeTest, LookupsByClassAndInterface) {
+  struct Marker {
+    virtual ~Marker() = default;
+  };
+  struct Tagged : engine::Component, Marker {};
+  GameObject* a = runtime.createObject("A");
+  GameObject* b = runtime.createObject("B", &a->transform());
+  GameObject* c = runtime.createObject("C", &b->transform());
+  auto* first = a->addComponent<Tagged>();
+  auto* deep = c->addComponent<Tagged>();
+  c->setActive(false);
+
+  EXPECT_EQ(runtime.findObjectsOfType<Marker>().size(), 1u);
+  EXPECT_EQ(runtime.findObjectsOfType<Marker>(true).size(), 2u);
+  EXPECT_EQ(runtime.findObjectOfType<Tagged>(), first);
+  EXPECT_EQ(b->getComponentInChildren<Tagged>(), nullptr);
+  EXPECT_EQ(b->getComponentInChildren<Tagged>(true), deep);
+  EXPECT_EQ(b->getComponentInParent<Marker>(), dynamic_cast<Marker*>(first));
+  EXPECT_EQ(c->getComponentInParent<Marker>(), dynamic_cast<Marker*>(deep)) << "self first";
+  EXPECT_EQ(a->getComponentsInChildren<Tagged>(true).size(), 2u);
+}
+
+TEST_F(SceneRuntimeTest, KeepAliveObjectsSurviveASingleSceneLoad) {
+  struct Source : engine::SceneSource {
+    bool has(std::string_view) const override { return true; }
+    bool build(SceneRuntime& rt, engine::Scene&) override {
+      rt.createObject("Built");
+      return true;
+    }
+  } source;
+  runtime.setSceneSource(&source);
+  runtime.loadScene("First");
+  GameObject* kept = runtime.createObject("Kept");
+  kept->addComponent<Recorder>(log, "kept");
+  GameObject* lost = runtime.createObject("Lost");
+  lost->addComponent<Recorder>(log, "lost");
+  runtime.dontDestroyOnLoad(kept);
+  log.take();
+
+  runtime.loadScene("Second");
+  EXPECT_EQ(log.take(), (Lines{"lost.disable", "lost.destroy"}));
+  EXPECT_TRUE(Ref<GameObject>(kept));
+  EXPECT_EQ(kept->scene(), runtime.keepAliveScene());
+  EXPECT_EQ(runtime.activeScene()->name(), "Second");
+}
+
+TEST_F(SceneRuntimeTest, ReparentingKeepsOrResetsTheWorldPose) {
+  GameObject* parent = runtime.createObject("P");
+  parent->transform().setPosition({10.f, 0.f, 0.f});
+  parent->transform().setLocalScale({2.f, 2.f, 2.f});
+  parent->transform().setRotation(engine::Quaternion::euler(0.f, 0.f, 90.f));
+  GameObject* child = runtime.createObject("C");
+  child->transform().setPosition({10.f, 4.f, 0.f});
+
+  child->transform().setParent(&parent->transform(), true);
+  engine::Vector3 world = child->transform().position();
+  EXPECT_NEAR(world.x, 10.f, 1e-4f);
+  EXPECT_NEAR(world.y, 4.f, 1e-4f);
+  EXPECT_NEAR(child->transform().localPosition().x, 2.f, 1e-4f) << "rotated by -90 and halved";
+
+  child->transform().setParent(nullptr, false);
+  EXPECT_NEAR(child->transform().position().x, 2.f, 1e-4f) << "local values kept, world moves";
+  EXPECT_EQ(child->transform().siblingIndex(), 1);
+  child->transform().setAsFirstSibling();
+  EXPECT_EQ(runtime.activeScene()->rootObjects().front(), child);
+}
+
+TEST_F(SceneRuntimeTest, ApplicationNoticesReachRunningComponentsOnly) {
+  struct Listener : engine::Component {
+    std::vector<std::string>* out;
+    explicit Listener(std::vector<std::string>& o) : out(&o) {}
+    void onApplicationFocus(bool f) override { out->push_back(f ? "focus" : "blur"); }
+    void onApplicationPause(bool p) override { out->push_back(p ? "pause" : "resume"); }
+    void onApplicationQuit() override { out->push_back("quit"); }
+  };
+  std::vector<std::string> heard;
+  runtime.createObject("On")->addComponent<Listener>(heard);
+  GameObject* off = runtime.createObject("Off");
+  off->addComponent<Listener>(heard);
+  off->setActive(false);
+  runtime.notifyFocus(true);
+  runtime.notifyPause(true);
+  runtime.notifyQuit();
+  EXPECT_EQ(heard, (Lines{"focus", "pause", "quit"}));
+}
+
+}  // namespace
