@@ -150,7 +150,8 @@ void TweenEngine::render(Node& n, int loop, double local) {
   float fraction = n.duration > 0 ? float(t / n.duration) : 1.f;
   float eased = n.curve ? n.curve(fraction) : evaluate(n.ease, fraction);
   if (n.isSequence) {
-    moveItems(n, double(n.duration) * eased);
+    // Linear keeps the exact time, so items placed on a boundary start exactly on it.
+    moveItems(n, n.ease == Ease::Linear && !n.curve ? t : double(n.duration) * eased);
     return;
   }
   if (!targetsAlive(n)) {
