@@ -72,7 +72,7 @@ void ParticleSystem::collect(DrawList& list) {
     vertices.push_back({p.position + right - up, c, {1.f, 0.f}});
     vertices.push_back({p.position + right + up, c, {1.f, 1.f}});
     vertices.push_back({p.position - right + up, c, {0.f, 1.f}});
-    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    for (std::uint32_t corner : kQuadIndices) indices.push_back(base + corner);
   }
   list.add(vertices, indices, texture, sortingOrder);
 }

@@ -138,8 +138,7 @@ void RenderContext::fillRect(PixelRect rect, Color color) {
                                          {{rect.x + rect.width, rect.y}, color, {}},
                                          {rect.max(), color, {}},
                                          {{rect.x, rect.y + rect.height}, color, {}}}};
-  const std::array<std::uint32_t, 6> quad{0, 1, 2, 0, 2, 3};
-  drawTriangles(nullptr, corners, quad);
+  drawTriangles(nullptr, corners, kQuadIndices);
 }
 
 void RenderContext::drawTexture(const Texture& texture, PixelRect destination, Color tint, PixelRect source,
@@ -151,8 +150,7 @@ void RenderContext::drawTexture(const Texture& texture, PixelRect destination, C
                                          {{destination.x + destination.width, destination.y}, tint, uv.at({1.f, 0.f})},
                                          {destination.max(), tint, uv.at({1.f, 1.f})},
                                          {{destination.x, destination.y + destination.height}, tint, uv.at({0.f, 1.f})}}};
-  const std::array<std::uint32_t, 6> quad{0, 1, 2, 0, 2, 3};
-  drawTriangles(&texture, corners, quad);
+  drawTriangles(&texture, corners, kQuadIndices);
 }
 
 void RenderContext::drawRadialFill(const Texture* texture, PixelRect destination, PixelRect source, Color tint,

@@ -44,6 +44,9 @@ struct RadialFill {
   float sweepDegrees = -360.f;
 };
 
+// Two triangles over quad corners listed bottom left, bottom right, top right, top left.
+inline constexpr std::uint32_t kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
 class RenderContext {
  public:
   struct Backend;

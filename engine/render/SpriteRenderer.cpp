@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/render/DrawList.h"
 #include "engine/scene/Transform.h"
@@ -17,13 +18,20 @@ void SpriteRenderer::collect(DrawList& list) {
   float h = float(texture->height());
   Vector2 uvMin{source.x / w, source.y / h};
   Vector2 uvMax{(source.x + source.width) / w, (source.y + source.height) / h};
-  // Local corners around the pivot; a flip mirrors them through it.
-  float sx = flipX ? -1.f : 1.f;
-  float sy = flipY ? -1.f : 1.f;
-  float left = -sprite.pivot.x * size.x * sx;
-  float right = (1.f - sprite.pivot.x) * size.x * sx;
-  float bottom = -sprite.pivot.y * size.y * sy;
-  float top = (1.f - sprite.pivot.y) * size.y * sy;
+  // A flip mirrors the picture through the pivot: the quad moves to the pivot's other side and
+  // its texture coordinates swap, so the corners keep their winding.
+  float left = -sprite.pivot.x * size.x;
+  float bottom = -sprite.pivot.y * size.y;
+  if (flipX) {
+    left = -(left + size.x);
+    std::swap(uvMin.x, uvMax.x);
+  }
+  if (flipY) {
+    bottom = -(bottom + size.y);
+    std::swap(uvMin.y, uvMax.y);
+  }
+  float right = left + size.x;
+  float top = bottom + size.y;
   const Transform& t = transform();
   const std::array<WorldVertex, 4> corners{{
       {t.transformPoint({left, bottom, 0.f}), color, uvMin},
@@ -31,8 +39,7 @@ void SpriteRenderer::collect(DrawList& list) {
       {t.transformPoint({right, top, 0.f}), color, uvMax},
       {t.transformPoint({left, top, 0.f}), color, {uvMin.x, uvMax.y}},
   }};
-  const std::array<std::uint32_t, 6> quad{0, 1, 2, 0, 2, 3};
-  list.add(corners, quad, texture, sortingOrder);
+  list.add(corners, kQuadIndices, texture, sortingOrder);
 }
 
 void SpriteRenderer::serialize(Archive& ar) {
