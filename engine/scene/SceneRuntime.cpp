@@ -400,6 +400,8 @@ void SceneRuntime::advanceSceneOps() {
 // ---- frames
 
 void SceneRuntime::mergePendingEntries() {
+  // A destroy-immediate since the last frame's end leaves freed entries; the ordered insert reads them.
+  std::erase_if(_entries, [](const Entry& e) { return Object::findAllocated(e.id) == nullptr; });
   for (const Entry& e : _pendingEntries) {
     if (!Object::findAllocated(e.id)) continue;
     int order = e.component->executionOrder();

@@ -133,6 +133,18 @@ TEST_F(SceneRuntimeTest, DestroyImmediateRunsDisableThenDestroyNow) {
   EXPECT_TRUE(log.lines.empty());
 }
 
+TEST_F(SceneRuntimeTest, ObjectsMadeAfterADestroyImmediateBetweenFramesRun) {
+  GameObject* a = runtime.createObject("A");
+  a->addComponent<Recorder>(log, "a");
+  runtime.frame(kFrame);
+  runtime.destroyImmediate(a);
+  runtime.createObject("B")->addComponent<Recorder>(log, "b");
+  log.take();
+  runtime.frame(kFrame);
+  Lines lines = log.take();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "b.update"), 1);
+}
+
 TEST_F(SceneRuntimeTest, DestroyingAComponentLeavesItsObject) {
   GameObject* a = runtime.createObject("A");
   auto* r = a->addComponent<Recorder>(log, "r");

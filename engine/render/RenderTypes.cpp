@@ -1,0 +1,26 @@
+#include "engine/render/RenderTypes.h"
+
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/serial/TypeRegistry.h"
+
+namespace engine {
+
+void registerRenderTypes(TypeRegistry& registry) {
+  registry.add<Camera>("Camera");
+  registry.add<MeshFilter>("MeshFilter");
+  registry.add<MeshRenderer>("MeshRenderer");
+  registry.add<SpriteRenderer>("SpriteRenderer");
+  registry.add<ParticleSystem>("ParticleSystem");
+  registry.add<Animator>("Animator");
+  registry.add<Light>("Light");
+  registry.add<Material>("Material");
+  registry.add<AnimatorController>("AnimatorController");
+}
+
+}  // namespace engine

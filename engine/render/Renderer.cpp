@@ -1,0 +1,170 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/services/Log.h"
+
+namespace engine {
+
+namespace {
+
+// The usual default sun: down and across the scene, from behind the camera's left shoulder.
+const Quaternion kDefaultSun = Quaternion::euler(50.f, -30.f, 0.f);
+
+bool sees(const Camera& camera, const GameObject& object) {
+  return (unsigned(camera.cullingMask) >> unsigned(object.layer())) & 1u;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : _renderer(renderer), _surface(surface), _context(std::make_unique<RenderContext>(
+                                                  std::make_unique<RenderContext::Backend>(renderer))) {
+  _defaultLight.direction = kDefaultSun * Vector3::forward();
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+  _context.reset();
+  if (_frame) SDL_DestroyTexture(_frame);
+  SDL_DestroyRenderer(_renderer);
+  if (_surface) SDL_FreeSurface(_surface);
+}
+
+std::unique_ptr<Renderer> Renderer::createHeadless(ScreenSize size) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    Log::error(std::string("Renderer: cannot make the off-screen surface: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    Log::error(std::string("Renderer: cannot make the software renderer: ") + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new Renderer(renderer, surface));
+}
+
+std::unique_ptr<Renderer> Renderer::create(Window& window) {
+  SDL_Window* sdlWindow = window.sdlWindow();
+  if (!sdlWindow) return createHeadless(window.size());
+  SDL_Renderer* renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer) {
+    Log::warning(std::string("Renderer: no GPU renderer (") + SDL_GetError() + "), drawing in software");
+    renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (!renderer) {
+    Log::error(std::string("Renderer: cannot make a renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new Renderer(renderer, nullptr));
+}
+
+ScreenSize Renderer::size() const { return {_context->width(), _context->height()}; }
+
+int Renderer::addOverlayPass(OverlayPass pass, int order) {
+  int handle = _nextHandle++;
+  auto at = std::upper_bound(_passes.begin(), _passes.end(), order,
+                             [](int o, const Pass& p) { return o < p.order; });
+  _passes.insert(at, Pass{handle, order, std::move(pass)});
+  return handle;
+}
+
+void Renderer::removeOverlayPass(int handle) {
+  std::erase_if(_passes, [&](const Pass& p) { return p.handle == handle; });
+}
+
+void Renderer::beginDrawing() {
+  RenderContext::Backend& backend = _context->backend();
+  int width = 0;
+  int height = 0;
+  if (_surface) {
+    width = _surface->w;
+    height = _surface->h;
+  } else {
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    if (!_frame || width != backend.width || height != backend.height) {
+      if (_frame) SDL_DestroyTexture(_frame);
+      _frame = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+      if (!_frame) Log::error(std::string("Renderer: cannot make the frame texture: ") + SDL_GetError());
+    }
+    SDL_SetRenderTarget(_renderer, _frame);
+  }
+  backend.width = width;
+  backend.height = height;
+  _context->setClipRect(std::nullopt);
+}
+
+LightSetup Renderer::sceneLight() const {
+  LightSetup light = _defaultLight;
+  for (Light* sun : SceneRuntime::current().findObjectsOfType<Light>()) {
+    if (!sun->enabled()) continue;
+    light.direction = sun->transform().forward();
+    light.color = sun->color;
+    light.intensity = sun->intensity;
+    break;
+  }
+  return light;
+}
+
+void Renderer::render() {
+  beginDrawing();
+  SceneRuntime& runtime = SceneRuntime::current();
+  std::vector<Camera*> cameras = runtime.findObjectsOfType<Camera>();
+  std::erase_if(cameras, [](const Camera* c) { return !c->enabled(); });
+  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  if (cameras.empty()) _context->clear(Color::black());
+
+  std::vector<Drawable*> drawables = runtime.findObjectsOfType<Drawable>();
+  LightSetup light = sceneLight();
+  Vector2 pixels{float(_context->width()), float(_context->height())};
+  for (Camera* camera : cameras) {
+    if (!camera->overlay) _context->clear(camera->backgroundColor);
+    DrawList list(*camera, pixels, light, _context->textures());
+    for (Drawable* drawable : drawables)
+      if (drawable->enabled() && sees(*camera, drawable->gameObject())) drawable->collect(list);
+    list.draw(*_context);
+  }
+
+  for (const Pass& pass : _passes) pass.draw(*_context);
+  _context->setClipRect(std::nullopt);
+  _context->backend().dropGone();
+
+  if (!_surface) {
+    SDL_SetRenderTarget(_renderer, nullptr);
+    if (_frame) SDL_RenderCopy(_renderer, _frame, nullptr, nullptr);
+    SDL_RenderPresent(_renderer);
+  }
+}
+
+std::vector<std::uint8_t> Renderer::readPixels() const {
+  int width = _context->width();
+  int height = _context->height();
+  std::vector<std::uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4);
+  if (pixels.empty()) return pixels;
+  if (_frame) SDL_SetRenderTarget(_renderer, _frame);
+  if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0)
+    Log::error(std::string("Renderer: cannot read the frame: ") + SDL_GetError());
+  if (_frame) SDL_SetRenderTarget(_renderer, nullptr);
+  return pixels;
+}
+
+bool Renderer::saveScreenshot(const std::filesystem::path& file) const {
+  if (_context->width() == 0) {
+    Log::error("Renderer: no frame rendered yet, no screenshot written");
+    return false;
+  }
+  return writePng(file, _context->width(), _context->height(), readPixels());
+}
+
+}  // namespace engine

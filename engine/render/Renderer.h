@@ -1,0 +1,86 @@
+#pragma once
+
+// Draws each frame: every enabled camera by depth (a non-overlay camera clears with its
+// background colour first, an overlay camera draws over what is there), then the overlay passes
+// (the UI) in order. SDL's renderer with GPU acceleration over a window; SDL's software renderer
+// on an off-screen surface when headless, so a run can save what it drew as a PNG.
+//
+// Projection uses each camera's viewport points scaled to the frame size; the app keeps
+// engine::Screen at the same size, as it does for the window.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/platform/Window.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderContext.h"
+#include "engine/scene/SceneRuntime.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class TextureCache;
+
+class Renderer : public RuntimeSystem {
+ public:
+  static constexpr ScreenSize kDefaultHeadlessSize{1080, 1920};
+  using OverlayPass = std::function<void(RenderContext&)>;
+
+  // Over the window's surface, GPU-backed where possible, else SDL's software renderer. A headless
+  // window (no SDL window) gets a headless renderer of the window's size. Null, logged, on failure.
+  static std::unique_ptr<Renderer> create(Window& window);
+  // Off-screen, software. Null, logged, when SDL cannot make the surface or renderer.
+  static std::unique_ptr<Renderer> createHeadless(ScreenSize size = kDefaultHeadlessSize);
+  ~Renderer() override;
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  void render() override;
+
+  // Frame size in pixels.
+  ScreenSize size() const;
+  bool headless() const { return _surface != nullptr; }
+
+  // Content pictures for materials and sprites that name a texture path.
+  void setTextures(TextureCache* textures) { _context->setTextures(textures); }
+  // Lights the scene when it holds no enabled Light (its direction is replaced by the Light's).
+  LightSetup& defaultLight() { return _defaultLight; }
+
+  // Passes run after the world every frame, lower order first (equal orders in adding order).
+  // Returns a handle for removeOverlayPass.
+  int addOverlayPass(OverlayPass pass, int order = 0);
+  void removeOverlayPass(int handle);
+
+  // The last rendered frame as RGBA bytes, top row first (width * height * 4).
+  std::vector<std::uint8_t> readPixels() const;
+  // Writes the last rendered frame as a PNG (for --screenshot); false, logged, on failure.
+  bool saveScreenshot(const std::filesystem::path& file) const;
+
+ private:
+  struct Pass {
+    int handle;
+    int order;
+    OverlayPass draw;
+  };
+
+  Renderer(SDL_Renderer* renderer, SDL_Surface* surface);
+  // Sizes the frame to the output and points drawing at it.
+  void beginDrawing();
+  LightSetup sceneLight() const;
+
+  SDL_Renderer* _renderer;
+  SDL_Surface* _surface;         // headless frame
+  SDL_Texture* _frame = nullptr; // windowed frame, kept so it can be read back after present
+  std::unique_ptr<RenderContext> _context;
+  LightSetup _defaultLight;
+  std::vector<Pass> _passes;
+  int _nextHandle = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/services/Log.h"
+
+namespace engine {
+
+namespace {
+
+bool insideContent(const std::filesystem::path& path) {
+  if (path.empty() || path.is_absolute() || path.has_root_name()) return false;
+  for (const auto& part : path)
+    if (part == "..") return false;
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> TextureCache::load(std::string_view contentPath) {
+  if (auto found = _textures.find(contentPath); found != _textures.end()) return found->second;
+  std::shared_ptr<Texture> texture;
+  std::filesystem::path relative{std::string(contentPath)};
+  if (insideContent(relative))
+    texture = Texture::loadPng(_root / relative);
+  else
+    Log::error("TextureCache: \"" + std::string(contentPath) + "\" is not a path inside the content folder");
+  _textures.emplace(std::string(contentPath), texture);
+  return texture;
+}
+
+const Texture* TextureCache::resolve(std::shared_ptr<Texture>& slot, std::string_view contentPath,
+                                     TextureCache* cache) {
+  if (!slot && cache && !contentPath.empty()) slot = cache->load(contentPath);
+  return slot.get();
+}
+
+}  // namespace engine

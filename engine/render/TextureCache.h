@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// Pictures by content path ("pictures/ball.png"), each loaded once per run. A missing or broken
+// file is logged once and reads as null from then on.
+class TextureCache {
+ public:
+  explicit TextureCache(std::filesystem::path contentRoot) : _root(std::move(contentRoot)) {}
+
+  // contentPath is relative to the content root; absolute paths and ".." are refused (logged).
+  std::shared_ptr<Texture> load(std::string_view contentPath);
+
+  // slot, filled from cache on first use when only the content path is known; may be null.
+  static const Texture* resolve(std::shared_ptr<Texture>& slot, std::string_view contentPath, TextureCache* cache);
+
+ private:
+  std::filesystem::path _root;
+  std::map<std::string, std::shared_ptr<Texture>, std::less<>> _textures;
+};
+
+}  // namespace engine
