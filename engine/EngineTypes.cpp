@@ -1,7 +1,6 @@
 #include "engine/EngineTypes.h"
 
-#include "engine/render/Camera.h"
-#include "engine/render/MeshFilter.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/EventSystem.h"
 
@@ -9,9 +8,8 @@ namespace engine {
 
 void registerEngineTypes(TypeRegistry& types) {
   types.add<Template>("Template");
-  types.add<Camera>("Camera");
-  types.add<MeshFilter>("MeshFilter");
   types.add<EventSystem>("EventSystem");
+  registerRenderTypes(types);
 }
 
 }  // namespace engine

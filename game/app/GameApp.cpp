@@ -32,7 +32,8 @@ GameApp::GameApp(const AppOptions& options)
       _data(engine::DataFolder::fromEnvironment(options.dataDir)),
       _assets(options.contentDir, registerAll(_types), [](std::string_view message) { engine::Log::error(message); }),
       _builder(_runtime, _types, _assets),
-      _scenes(options.contentDir, _builder) {
+      _scenes(options.contentDir, _builder),
+      _textures(options.contentDir) {
   engine::Log::setLevel(options.logLevel);
   engine::addTemplateLoader(_assets);
   _runtime.setSceneSource(&_scenes);
@@ -42,7 +43,16 @@ GameApp::GameApp(const AppOptions& options)
   windowOptions.headless = options.headless;
   _window = engine::Window::open(windowOptions);
   if (!_window && !options.headless) engine::Log::error("[GameApp] no window could be opened");
-  if (_window) engine::Screen::setSize(_window->size());
+  _renderer = _window ? engine::Renderer::create(*_window) : engine::Renderer::createHeadless();
+  if (_renderer) {
+    _renderer->setTextures(&_textures);
+    engine::Screen::setSize(_renderer->size());
+  }
+
+  // Frame order: tweens after routines, then drawing.
+  _tweens.init(false, true);
+  _runtime.addSystem(&_tweens);
+  if (_renderer) _runtime.addSystem(_renderer.get());
 }
 
 GameApp::~GameApp() {
@@ -72,7 +82,6 @@ bool GameApp::step() {
       }
     }
     _input.queue(events.input);
-    engine::Screen::setSize(_window->size());
   }
   _input.setScreenHeight(float(engine::Screen::height()));
   _input.beginFrame();
@@ -100,6 +109,13 @@ int GameApp::run() {
   for (int frame = 0; _options.frames < 0 || frame < _options.frames; ++frame)
     if (!step()) break;
   quit();
+  if (!_options.screenshot.empty()) {
+    if (!_renderer || !_renderer->saveScreenshot(_options.screenshot)) {
+      engine::Log::error("[GameApp::run] the screenshot could not be written to " + _options.screenshot);
+      return 1;
+    }
+    engine::Log::info("[GameApp::run] screenshot written to " + _options.screenshot);
+  }
   return 0;
 }
 

@@ -4,12 +4,15 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ContentScenes.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/serial/AssetStore.h"
 #include "engine/serial/TypeRegistry.h"
 #include "engine/services/DataFolder.h"
+#include "engine/tween/TweenEngine.h"
 #include "game/app/AppOptions.h"
 
 namespace digfall {
@@ -27,13 +30,15 @@ class GameApp {
   bool start();
   // One frame: events, input, the runtime. False once the player closed the window.
   bool step();
-  // start(), then frames until the count is reached or the window closes; the exit code.
+  // start(), then frames until the count is reached or the window closes, then the screenshot
+  // if one was asked for; the exit code.
   int run();
   void quit();
 
   engine::SceneRuntime& runtime() { return _runtime; }
   engine::Input& input() { return _input; }
   engine::AssetStore& assets() { return _assets; }
+  engine::Renderer* renderer() { return _renderer.get(); }
   const engine::DataFolder& dataFolder() const { return _data; }
 
  private:
@@ -45,7 +50,10 @@ class GameApp {
   engine::ObjectBuilder _builder;
   engine::ContentScenes _scenes;
   engine::Input _input;
+  engine::TweenEngine _tweens;
+  engine::TextureCache _textures;
   std::unique_ptr<engine::Window> _window;
+  std::unique_ptr<engine::Renderer> _renderer;
   double _lastFrameTime = -1.0;
   bool _quitSent = false;
 };
