@@ -96,7 +96,7 @@ SOUNDS = {
 
 def write(path, samples):
     peak = max(1e-9, max(abs(v) for v in samples))
-    scale = min(1.0, 0.9 / peak)
+    scale = 0.9 / peak  # every sound peaks at the same level
     frames = b"".join(struct.pack("<h", int(round(v * scale * 32767))) for v in samples)
     with wave.open(str(path), "wb") as out:
         out.setnchannels(1)
