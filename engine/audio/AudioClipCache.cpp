@@ -1,0 +1,59 @@
+#include "engine/audio/AudioClipCache.h"
+
+#include <cctype>
+
+#include "engine/services/Log.h"
+
+namespace engine {
+namespace {
+
+// Resource paths come from content and code; they must stay inside the content root.
+bool safeResourcePath(const std::filesystem::path& path) {
+  if (path.empty() || path.is_absolute() || path.has_root_name() || path.has_root_directory()) return false;
+  for (const auto& part : path) {
+    if (part == ".." || part == ".") return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+AudioClipCache::AudioClipCache(std::filesystem::path contentRoot) : _root(std::move(contentRoot)) {}
+
+AudioClipCache::~AudioClipCache() {
+  if (_bound == this) _bound = nullptr;
+}
+
+AudioClip* AudioClipCache::load(std::string_view resourcePath) {
+  auto cached = _clips.find(resourcePath);
+  if (cached == _clips.end()) cached = _clips.emplace(std::string(resourcePath), read(resourcePath)).first;
+  return cached->second.get();
+}
+
+std::unique_ptr<AudioClip> AudioClipCache::read(std::string_view resourcePath) const {
+  std::string quoted(1, '\'');
+  quoted.append(resourcePath).push_back('\'');
+  std::filesystem::path relative(resourcePath);
+  if (!safeResourcePath(relative) || relative.has_extension()) {
+    Log::error("[AudioClip::load] refused resource path " + quoted);
+    return nullptr;
+  }
+  std::string folder = relative.begin()->string();
+  for (char& c : folder) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::filesystem::path file = _root / folder / relative.lexically_relative(*relative.begin());
+
+  std::unique_ptr<AudioClip> clip;
+  std::error_code ec;
+  if (std::filesystem::exists(file.string() + ".wav", ec)) {
+    clip = AudioClip::fromWavFile(file.string() + ".wav");
+  } else if (std::filesystem::exists(file.string() + ".ogg", ec)) {
+    clip = AudioClip::fromOggFile(file.string() + ".ogg");
+  } else {
+    Log::error("[AudioClip::load] no audio clip at " + quoted + " (" + file.string() + ".wav or .ogg)");
+    return nullptr;
+  }
+  if (clip) clip->setName(relative.filename().string());
+  return clip;
+}
+
+}  // namespace engine

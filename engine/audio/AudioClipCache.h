@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+// Loads clips by resource path once per run. "Audio/Jump" is content/audio/Jump.wav, or .ogg when
+// there is no WAV: the path's first folder in lower case under the content root, no extension.
+// A path that fails to load is remembered, so it logs once.
+class AudioClipCache {
+ public:
+  explicit AudioClipCache(std::filesystem::path contentRoot);
+  ~AudioClipCache();
+  AudioClipCache(const AudioClipCache&) = delete;
+  AudioClipCache& operator=(const AudioClipCache&) = delete;
+
+  // AudioClip::load reads the bound cache; the app binds the one it owns.
+  static void bind(AudioClipCache* cache) { _bound = cache; }
+  static AudioClipCache* bound() { return _bound; }
+
+  AudioClip* load(std::string_view resourcePath);
+
+ private:
+  std::unique_ptr<AudioClip> read(std::string_view resourcePath) const;
+
+  static inline AudioClipCache* _bound = nullptr;
+  std::filesystem::path _root;
+  std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> _clips;
+};
+
+}  // namespace engine
