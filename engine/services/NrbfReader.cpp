@@ -142,13 +142,13 @@ Result<std::string> readNrbfString(std::span<const std::uint8_t> stream) {
                    " is not the RootId " + std::to_string(*rootId)};
   }
 
+  // The fifth byte may carry only the top 3 bits, so it can never ask for a sixth.
   std::uint32_t length = 0;
-  for (std::size_t k = 0;; ++k) {
-    if (k == kMaxLengthBytes) return Failure{"[Nrbf] string length takes more than 5 bytes"};
+  for (std::size_t k = 0; k < kMaxLengthBytes; ++k) {
     const std::optional<std::uint8_t> part = cursor.byte();
     if (!part) return truncated(cursor, "the string's length");
     if (k == kMaxLengthBytes - 1 && *part > 0x07) {
-      return Failure{"[Nrbf] string length is larger than 2^31 - 1"};
+      return Failure{"[Nrbf] string length prefix is longer than 5 bytes or past 2^31 - 1"};
     }
     length |= std::uint32_t{*part & 0x7Fu} << (7 * k);
     if ((*part & 0x80) == 0) break;
