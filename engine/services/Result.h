@@ -26,7 +26,7 @@ class [[nodiscard]] Result {
   // Only for a successful result (std::bad_optional_access otherwise).
   const T& value() const& { return _value.value(); }
   T& value() & { return _value.value(); }
-  T&& value() && { return std::move(_value.value()); }
+  T value() && { return std::move(_value.value()); }
 
   // Empty for a successful result.
   const std::string& error() const { return _error; }

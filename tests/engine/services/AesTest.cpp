@@ -42,7 +42,8 @@ TEST(Aes, EncryptMatchesNistVectorFollowedByPaddingBlock) {
 }
 
 TEST(Aes, DecryptMatchesNistVector) {
-  const auto plain = engine::aes128CbcDecrypt(kNistKey, kNistIv, concat(kNistCipher, kNistPaddingBlock));
+  const auto plain =
+      engine::aes128CbcDecrypt(kNistKey, kNistIv, concat(kNistCipher, kNistPaddingBlock));
   ASSERT_TRUE(plain.ok()) << plain.error();
   EXPECT_EQ(plain.value(), kNistPlain);
 }
@@ -79,8 +80,8 @@ TEST(Aes, DecryptsWhatTheOpensslCommandLineEncrypted) {
   EXPECT_EQ(engine::asText(plain.value()), *expected);
 
   // And the other way: encrypting the plaintext gives the tool's file byte for byte.
-  const auto again =
-      engine::aes128CbcEncrypt(engine::asBytes("0123456789abcdef"), kZeroIv, engine::asBytes(*expected));
+  const auto again = engine::aes128CbcEncrypt(engine::asBytes("0123456789abcdef"), kZeroIv,
+                                              engine::asBytes(*expected));
   ASSERT_TRUE(again.ok()) << again.error();
   EXPECT_EQ(engine::base64Encode(again.value()), *base64);
 }

@@ -57,8 +57,8 @@ TEST(NrbfReader, AcceptsLongestLengthPrefixAndOtherRootIds) {
   // Length 2 spelled in five bytes is legal (the fifth byte holds 3 bits at most).
   EXPECT_EQ(engine::readNrbfString(withTail("82 80 80 80 00 6869 0b")).value(), "hi");
   // Root and object id 7: only the match matters.
-  const auto other =
-      engine::readNrbfString(test::fromHex("00 07000000 ffffffff 01000000 00000000 06 07000000 02 6869 0b"));
+  const auto other = engine::readNrbfString(
+      test::fromHex("00 07000000 ffffffff 01000000 00000000 06 07000000 02 6869 0b"));
   ASSERT_TRUE(other.ok()) << other.error();
   EXPECT_EQ(other.value(), "hi");
 }
@@ -73,20 +73,24 @@ TEST(NrbfReader, RefusesMalformedStreams) {
       {"empty", {}, "ends at byte 0"},
       {"cut inside the header", test::fromHex("00 01000000 ffff"), "SerializationHeaderRecord"},
       {"starts with a string record", test::fromHex("06 01000000 02 6869 0b"), "record type 0x06"},
-      {"version 2.0", test::fromHex("00 01000000 ffffffff 02000000 00000000 06 01000000 02 6869 0b"),
+      {"version 2.0",
+       test::fromHex("00 01000000 ffffffff 02000000 00000000 06 01000000 02 6869 0b"),
        "version 2.0"},
-      {"version 1.1", test::fromHex("00 01000000 ffffffff 01000000 01000000 06 01000000 02 6869 0b"),
+      {"version 1.1",
+       test::fromHex("00 01000000 ffffffff 01000000 01000000 06 01000000 02 6869 0b"),
        "version 1.1"},
       {"root id 0", test::fromHex("00 00000000 ffffffff 01000000 00000000 06 00000000 02 6869 0b"),
        "no root"},
       {"header only", test::fromHex("00 01000000 ffffffff 01000000 00000000"), "root record"},
       {"BinaryLibrary instead of the string",
-       test::fromHex("00 01000000 ffffffff 01000000 00000000 0c 02000000 01 41 0b"), "record type 0x0C"},
+       test::fromHex("00 01000000 ffffffff 01000000 00000000 0c 02000000 01 41 0b"),
+       "record type 0x0C"},
       {"ClassWithMembersAndTypes instead of the string",
        test::fromHex("00 01000000 ffffffff 01000000 00000000 05 01000000 01 41 00000000 0b"),
        "record type 0x05"},
       {"object id is not the root id",
-       test::fromHex("00 01000000 ffffffff 01000000 00000000 06 02000000 02 6869 0b"), "not the RootId"},
+       test::fromHex("00 01000000 ffffffff 01000000 00000000 06 02000000 02 6869 0b"),
+       "not the RootId"},
       {"cut inside the object id", test::fromHex("00 01000000 ffffffff 01000000 00000000 06 0100"),
        "ObjectId"},
       {"no length", withTail(""), "length"},
@@ -103,7 +107,8 @@ TEST(NrbfReader, RefusesMalformedStreams) {
       {"lone continuation byte", withTail("01 80 0b"), "UTF-8"},
       {"character cut by the length", withTail("02 e282 ac0b"), "UTF-8"},
       {"no MessageEnd", withTail("02 6869"), "MessageEnd"},
-      {"second string instead of MessageEnd", withTail("02 6869 06 02000000 00 0b"), "record type 0x06"},
+      {"second string instead of MessageEnd", withTail("02 6869 06 02000000 00 0b"),
+       "record type 0x06"},
       {"trailing byte after MessageEnd", withTail("02 6869 0b 00"), "1 bytes follow"},
   };
   for (const Case& c : cases) {

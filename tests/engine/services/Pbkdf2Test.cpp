@@ -32,7 +32,8 @@ TEST(Pbkdf2, MatchesRfc6070Vectors) {
 }
 
 TEST(Pbkdf2, ShorterOutputIsPrefixAndEmptyPasswordWorks) {
-  const auto full = engine::pbkdf2HmacSha1(engine::asBytes("password"), engine::asBytes("salt"), 2, 20);
+  const auto full =
+      engine::pbkdf2HmacSha1(engine::asBytes("password"), engine::asBytes("salt"), 2, 20);
   const auto first16 =
       engine::pbkdf2HmacSha1(engine::asBytes("password"), engine::asBytes("salt"), 2, 16);
   ASSERT_TRUE(full.ok() && first16.ok());
