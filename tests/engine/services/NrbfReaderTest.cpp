@@ -16,15 +16,14 @@ const Bytes kMoneyStream = test::fromHex(
     "7b226d6f6e6579223a357d"                  // {"money":5}
     "0b");                                    // MessageEnd
 
-// The header and the start of a BinaryObjectString with id 1, to which a case adds its length
-// prefix and bytes.
-Bytes streamStart() { return test::fromHex("00 01000000 ffffffff 01000000 00000000 06 01000000"); }
+// The SerializationHeaderRecord above followed by the given records.
+Bytes afterHeader(std::string_view recordsHex) {
+  return test::fromHex("00 01000000 ffffffff 01000000 00000000 " + std::string(recordsHex));
+}
 
+// The start of a BinaryObjectString with id 1, to which a case adds its length prefix and bytes.
 Bytes withTail(std::string_view tailHex) {
-  Bytes bytes = streamStart();
-  const Bytes tail = test::fromHex(tailHex);
-  bytes.insert(bytes.end(), tail.begin(), tail.end());
-  return bytes;
+  return afterHeader("06 01000000 " + std::string(tailHex));
 }
 
 }  // namespace
@@ -81,18 +80,13 @@ TEST(NrbfReader, RefusesMalformedStreams) {
        "version 1.1"},
       {"root id 0", test::fromHex("00 00000000 ffffffff 01000000 00000000 06 00000000 02 6869 0b"),
        "no root"},
-      {"header only", test::fromHex("00 01000000 ffffffff 01000000 00000000"), "root record"},
-      {"BinaryLibrary instead of the string",
-       test::fromHex("00 01000000 ffffffff 01000000 00000000 0c 02000000 01 41 0b"),
+      {"header only", afterHeader(""), "root record"},
+      {"BinaryLibrary instead of the string", afterHeader("0c 02000000 01 41 0b"),
        "record type 0x0C"},
       {"ClassWithMembersAndTypes instead of the string",
-       test::fromHex("00 01000000 ffffffff 01000000 00000000 05 01000000 01 41 00000000 0b"),
-       "record type 0x05"},
-      {"object id is not the root id",
-       test::fromHex("00 01000000 ffffffff 01000000 00000000 06 02000000 02 6869 0b"),
-       "not the RootId"},
-      {"cut inside the object id", test::fromHex("00 01000000 ffffffff 01000000 00000000 06 0100"),
-       "ObjectId"},
+       afterHeader("05 01000000 01 41 00000000 0b"), "record type 0x05"},
+      {"object id is not the root id", afterHeader("06 02000000 02 6869 0b"), "not the RootId"},
+      {"cut inside the object id", afterHeader("06 0100"), "ObjectId"},
       {"no length", withTail(""), "length"},
       {"length continues past the end", withTail("80"), "length"},
       {"length prefix of six bytes", withTail("80 80 80 80 80 00"), "longer than 5 bytes"},
