@@ -6,6 +6,7 @@
 #include "framework/core/Dispatcher.h"
 #include "framework/core/FrameCounter.h"
 #include "framework/core/MultipleEventSystemAvoider.h"
+#include "framework/core/ObjectPool.h"
 
 void registerFrameworkCoreTypes(engine::TypeRegistry& registry) {
   registry.add<Vorn::Dispatcher>("Vorn.Dispatcher");
@@ -14,4 +15,5 @@ void registerFrameworkCoreTypes(engine::TypeRegistry& registry) {
   registry.add<VornCore::MultipleEventSystemAvoider>("VornCore.MultipleEventSystemAvoider");
   registry.add<FrameCounter>("FrameCounter");
   registry.add<Vorn::CollisionListener2D>("Vorn.CollisionListener2D");
+  registry.add<Vorn::ObjectPool>("Vorn.ObjectPool");
 }
