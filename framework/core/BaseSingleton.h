@@ -31,14 +31,7 @@ class BaseSingleton : public RootSingleton {
   // Registers this component or removes it as a later duplicate; true when it stays. Subclasses
   // whose creation step runs the base first call this and stop when it answers false.
   bool claimInstance() {
-    T* registered = _instance.get();
-    if (!registered) {
-      _instance = static_cast<T*>(this);
-      return true;
-    }
-    if (registered == this) return true;
-    removeDuplicate(shortTypeName<T>());
-    return false;
+    return claimSlot(_instance, [this] { _instance = static_cast<T*>(this); });
   }
 
  private:

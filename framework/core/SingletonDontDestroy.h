@@ -26,15 +26,10 @@ class SingletonDontDestroy : public RootSingleton {
   void awake() override { claimInstance(); }
 
   bool claimInstance() {
-    T* registered = _instance.get();
-    if (!registered) {
+    return claimSlot(_instance, [this] {
       _instance = gameObject().template getComponent<T>();
       gameObject().runtime().dontDestroyOnLoad(&gameObject());
-      return true;
-    }
-    if (registered == this) return true;
-    removeDuplicate(shortTypeName<T>());
-    return false;
+    });
   }
 
  private:
