@@ -1,0 +1,36 @@
+#include "framework/core/RootSingleton.h"
+
+#include <pthread.h>
+
+#include "engine/scene/SceneRuntime.h"
+#include "engine/services/Log.h"
+
+namespace Vorn {
+
+void RootSingleton::removeDuplicate(const std::string& shortName) {
+  engine::GameObject& object = gameObject();
+  // The transform is counted, so an object normally takes the first branch and stays. The
+  // destroy is the deferred one: freeing a component inside its own creation step would pull it
+  // from under the runtime; it already reads as destroyed and gets no enable step.
+  if (object.componentCount() > 1) {
+    engine::Log::info("[" + shortName + "::Awake] '" + shortName +
+                      "' already created! GameObject has other components, so just destroying newly created component.");
+    object.runtime().destroy(this);
+  } else {
+    engine::Log::info("[" + shortName + "::Awake] '" + object.name() + "' already created! Destroying newly created one");
+    object.runtime().destroy(&object);
+  }
+}
+
+std::string RootSingleton::currentThreadName() {
+  char name[64] = {};
+  pthread_getname_np(pthread_self(), name, sizeof(name));
+  return name;
+}
+
+void RootSingleton::reportSeveral(const std::string& message) {
+  engine::Log::error("[Singleton] Something went really wrong - there should never be more then 1 singletion! Reopening the scene might fix it." +
+                     message);
+}
+
+}  // namespace Vorn
