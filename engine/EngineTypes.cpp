@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/EventSystem.h"
@@ -10,6 +11,7 @@ void registerEngineTypes(TypeRegistry& types) {
   types.add<Template>("Template");
   types.add<EventSystem>("EventSystem");
   registerRenderTypes(types);
+  registerAudioTypes(types);
 }
 
 }  // namespace engine

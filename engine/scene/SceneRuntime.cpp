@@ -84,9 +84,7 @@ void SceneRuntime::registerComponent(Component* component) {
   if (_batchDepth > 0) {
     _batchRoots.push_back(object.id());
   } else if (object.activeInHierarchy()) {
-    component->_awoken = true;
-    component->awake();
-    if (component->_enabled && !component->isDestroyed() && object.activeInHierarchy()) runEnable(*component);
+    activateList({component});
   }
 }
 
@@ -121,7 +119,9 @@ void SceneRuntime::activateList(std::vector<Component*> found) {
     if (!c->_awoken) {
       c->_awoken = true;
       c->awake();
-      if (c->isDestroyed() || !c->gameObject().activeInHierarchy()) continue;
+      // awake may have destroyed it, even freed it at once.
+      c = static_cast<Component*>(Object::find(id));
+      if (!c || !c->gameObject().activeInHierarchy()) continue;
     }
     if (c->_enabled && !c->_on) runEnable(*c);
   }

@@ -31,6 +31,8 @@ AssetStore::~AssetStore() = default;
 void AssetStore::report(std::string_view message) const { _sink(message); }
 
 Asset* AssetStore::load(std::string_view contentPath) {
+  for (const auto& [prefix, provider] : _providers)
+    if (contentPath.starts_with(prefix)) return provider(contentPath);
   if (auto cached = _assets.find(contentPath); cached != _assets.end()) return cached->second.get();
 
   std::filesystem::path relative(contentPath);

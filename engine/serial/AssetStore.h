@@ -44,6 +44,10 @@ class AssetStore : public RefResolver {
     return typed;
   }
 
+  // Paths with this prefix ("Audio/") name assets another store owns and caches.
+  using Provider = std::function<Asset*(std::string_view contentPath)>;
+  void addProvider(std::string prefix, Provider provider) { _providers.emplace_back(std::move(prefix), std::move(provider)); }
+
   // Files under this folder prefix ("templates/") are built by the loader instead.
   void addLoader(std::string folderPrefix, DocumentLoader loader) { _loaders.emplace_back(std::move(folderPrefix), std::move(loader)); }
 
@@ -59,6 +63,7 @@ class AssetStore : public RefResolver {
   ErrorSink _sink;
   std::map<std::string, std::unique_ptr<Asset>, std::less<>> _assets;
   std::vector<std::pair<std::string, DocumentLoader>> _loaders;
+  std::vector<std::pair<std::string, Provider>> _providers;
 };
 
 }  // namespace engine

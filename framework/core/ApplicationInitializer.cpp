@@ -3,6 +3,7 @@
 #include "engine/scene/SceneRuntime.h"
 #include "engine/services/Log.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenEngine.h"
 #include "framework/core/DebugTimer.h"
 #include "framework/core/Dispatcher.h"
 
@@ -20,7 +21,12 @@ void ApplicationInitializer::awake() {
   runtime.addAfterFirstSceneLoadHook([&runtime] { runtime.lowMemory().connect(&ApplicationInitializer::onLowMemory); });
 }
 
-void ApplicationInitializer::setUpTweens() {}
+void ApplicationInitializer::setUpTweens() {
+  engine::TweenEngine* tweens = engine::TweenEngine::current();
+  if (!tweens) return;
+  tweens->init(/*recycle=*/false, /*safeMode=*/true);
+  tweens->setCapacity(500, 250);
+}
 
 void ApplicationInitializer::onLowMemory() {
   // Assets are owned by the asset store and freed with their last user; there is no collector to

@@ -4,10 +4,12 @@
 #include <thread>
 
 #include "engine/EngineTypes.h"
+#include "engine/audio/AudioBackendChoice.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Template.h"
 #include "engine/services/Log.h"
 #include "engine/time/Time.h"
+#include "framework/FrameworkTypes.h"
 
 namespace digfall {
 
@@ -22,6 +24,7 @@ double secondsNow() {
 
 engine::TypeRegistry& registerAll(engine::TypeRegistry& types) {
   engine::registerEngineTypes(types);
+  Vorn::registerFrameworkTypes(types);
   return types;
 }
 
@@ -33,10 +36,13 @@ GameApp::GameApp(const AppOptions& options)
       _assets(options.contentDir, registerAll(_types), [](std::string_view message) { engine::Log::error(message); }),
       _builder(_runtime, _types, _assets),
       _scenes(options.contentDir, _builder),
-      _textures(options.contentDir) {
+      _textures(options.contentDir),
+      _clips(options.contentDir) {
   engine::Log::setLevel(options.logLevel);
   engine::addTemplateLoader(_assets);
   _runtime.setSceneSource(&_scenes);
+  engine::AudioClipCache::bind(&_clips);
+  _assets.addProvider("Audio/", [this](std::string_view path) -> engine::Asset* { return _clips.load(path); });
   engine::Input::bind(&_input);
 
   engine::WindowOptions windowOptions;
@@ -49,14 +55,20 @@ GameApp::GameApp(const AppOptions& options)
     engine::Screen::setSize(_renderer->size());
   }
 
-  // Frame order: tweens after routines, then drawing.
-  _tweens.init(false, true);
+  // Frame order: tweens after routines, then drawing. The start scene's initializer sets the
+  // tween engine up.
   _runtime.addSystem(&_tweens);
   if (_renderer) _runtime.addSystem(_renderer.get());
+  // Without a sound card OpenAL Soft's loopback output keeps the same code running.
+  _audioBackend = engine::openAudioBackend("openal");
+  _audio = std::make_unique<engine::AudioSystem>(_runtime, *_audioBackend);
+  _runtime.addSystem(_audio.get());
 }
 
 GameApp::~GameApp() {
   quit();
+  _runtime.removeSystem(_audio.get());
+  engine::AudioClipCache::bind(nullptr);
   engine::Input::bind(nullptr);
 }
 

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClipCache.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
@@ -52,6 +55,9 @@ class GameApp {
   engine::Input _input;
   engine::TweenEngine _tweens;
   engine::TextureCache _textures;
+  engine::AudioClipCache _clips;
+  std::unique_ptr<engine::AudioBackend> _audioBackend;
+  std::unique_ptr<engine::AudioSystem> _audio;
   std::unique_ptr<engine::Window> _window;
   std::unique_ptr<engine::Renderer> _renderer;
   double _lastFrameTime = -1.0;

@@ -103,6 +103,17 @@ TEST_F(SceneRuntimeTest, ComponentDestroyedInItsOwnAwakeGetsNoEnableOrStart) {
   EXPECT_EQ(a->getComponent<Recorder>(), nullptr);
 }
 
+TEST_F(SceneRuntimeTest, ComponentFreedInItsOwnAwakeIsSafe) {
+  GameObject* a = runtime.createObject("A");
+  a->setActive(false);
+  a->addComponent<Recorder>(log, "r")->onAwake = [&](Recorder& self) { runtime.destroyImmediate(&self); };
+  a->setActive(true);
+  runtime.frame(kFrame);
+  Lines lines = log.take();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "r.destroy"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "r.enable"), 0);
+}
+
 TEST_F(SceneRuntimeTest, DeferredDestroyMarksAtOnceAndFreesAtEndOfFrame) {
   GameObject* a = runtime.createObject("A");
   GameObject* child = runtime.createObject("Child", &a->transform());
