@@ -38,7 +38,7 @@ TEST(ImageFillTest, RadialFillCoversItsShareOfTheSquareFromTheOrigin) {
       {1, false, 0.125f, 0.125f, {1.f, 0.5f}},
       {3, true, 0.75f, 0.75f, {0.f, 0.5f}},
       // By angle, not by area: 36 degrees from the bottom centre cut a triangle off the bottom edge.
-      {0, true, 0.1f, 0.25f * std::tan(36.f * 3.14159265f / 180.f), {0.5f, 0.f}},
+      {0, true, 0.1f, 0.125f * std::tan(36.f * 3.14159265f / 180.f), {0.5f, 0.f}},
   };
   for (const Case& c : cases) {
     auto shape = Image::fillShape(Image::FillMethod::Radial360, c.origin, c.clockwise, c.amount);
