@@ -19,8 +19,6 @@ using engine::InputEvent;
 using engine::PointerEventData;
 using engine::Vector2;
 
-std::vector<std::string> g_unused;
-
 // Writes every notice it gets as "name:event".
 class Recorder : public engine::Component,
                  public engine::IPointerDownHandler,
@@ -29,7 +27,7 @@ class Recorder : public engine::Component,
                  public engine::IPointerEnterHandler,
                  public engine::IPointerExitHandler {
  public:
-  explicit Recorder(std::vector<std::string>* log = &g_unused) : _log(log) {}
+  explicit Recorder(std::vector<std::string>* log) : _log(log) {}
   void onPointerDown(PointerEventData&) override { note("down"); }
   void onPointerUp(PointerEventData&) override { note("up"); }
   void onPointerClick(PointerEventData&) override { note("click"); }
@@ -44,7 +42,7 @@ class Recorder : public engine::Component,
 // Takes only clicks: presses and hovers pass through it.
 class ClickOnly : public engine::Component, public engine::IPointerClickHandler {
  public:
-  explicit ClickOnly(std::vector<std::string>* log = &g_unused) : _log(log) {}
+  explicit ClickOnly(std::vector<std::string>* log) : _log(log) {}
   void onPointerClick(PointerEventData&) override { _log->push_back(name() + ":click"); }
 
  private:
