@@ -3,14 +3,14 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
 void registerEngineTypes(TypeRegistry& types) {
   types.add<Template>("Template");
-  types.add<EventSystem>("EventSystem");
   registerRenderTypes(types);
+  registerUiTypes(types);
   registerAudioTypes(types);
 }
 

@@ -1,0 +1,9 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::onPointerClick(PointerEventData&) {
+  if (isActiveAndEnabled() && isInteractable()) _onClick.emit();
+}
+
+}  // namespace engine
