@@ -1,0 +1,92 @@
+#pragma once
+
+// The Box2D side of Physics2D; included by the physics components' sources only.
+
+#include <box2d/box2d.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/ObjectId.h"
+#include "engine/core/Ref.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/HingeJoint2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+
+namespace engine {
+
+// A contact or trigger change recorded during the step, delivered after it.
+struct ContactNotice2D {
+  enum class Kind { Enter, Stay, Exit };
+  Kind kind = Kind::Enter;
+  bool trigger = false;
+  ObjectId a;  // colliders, as Box2D's fixtures A and B
+  ObjectId b;
+  Vector2 normal;  // from A towards B
+  std::vector<Vector2> points;
+  Vector2 relativeVelocity;  // of B relative to A
+};
+
+struct Physics2D::World : b2ContactListener, b2ContactFilter {
+  explicit World(SceneRuntime& runtime);
+  ~World() override;
+
+  SceneRuntime& runtime;
+  b2World world;
+  b2Body* ground = nullptr;
+  std::array<std::uint32_t, 32> collisionMasks{};
+  bool stepping = false;
+  // Set while shapes are rebuilt in place, whose contacts end without an exit notice.
+  bool rebuilding = false;
+
+  std::vector<Ref<Rigidbody2D>> bodies;
+  std::vector<Ref<Collider2D>> colliders;
+  std::vector<Ref<HingeJoint2D>> joints;
+  std::vector<Ref<Collider2D>> pendingColliders;
+  std::vector<ContactNotice2D> notices;
+  std::vector<const b2Contact*> begunThisStep;
+
+  static World* current();
+
+  // ---- bodies
+  void addBody(Rigidbody2D& body);
+  void removeBody(Rigidbody2D& body);
+  // ---- colliders: (re)attach to the nearest enabled body above, or the static body
+  void addCollider(Collider2D& collider);
+  void removeCollider(Collider2D& collider);
+  void requestBuild(Collider2D& collider);
+  void build(Collider2D& collider);
+  void adoptFixture(Collider2D& collider, b2Fixture* fixture) { collider._fixtures.push_back(fixture); }
+  void destroyFixtures(Collider2D& collider, bool wakeTouching);
+  void refilter();
+  std::uint32_t maskOf(int layer) const { return collisionMasks[std::size_t(layer & 31)]; }
+  // ---- joints
+  void addJoint(HingeJoint2D& joint);
+  void removeJoint(HingeJoint2D& joint);
+  void createJoint(HingeJoint2D& joint);
+
+  // ---- the step
+  void pushTransforms(float dt);
+  void pullTransforms();
+  void applyPending();
+  void deliverNotices();
+  void checkJoints(float dt);
+
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  void BeginContact(b2Contact* contact) override;
+  void EndContact(b2Contact* contact) override;
+  void record(b2Contact* contact, ContactNotice2D::Kind kind);
+};
+
+// Conversions at the Box2D boundary.
+inline b2Vec2 toB2(Vector2 v) { return {v.x, v.y}; }
+inline Vector2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
+inline Collider2D* colliderOf(b2Fixture* fixture) {
+  return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+// Angle about z of a rotation, radians.
+float planarAngle(const Quaternion& rotation);
+
+}  // namespace engine

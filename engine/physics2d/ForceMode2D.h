@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class ForceMode2D { Force = 0, Impulse = 1 };
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Ref.h"
+#include "engine/physics2d/PhysicsMaterial2D.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "game/terrain/BlockSimplification.h"
+#include "game/terrain/DestructibleBlock.h"
+#include "game/terrain/IAdjustCameraDataProvider.h"
+#include "game/terrain/IClipArea.h"
+#include "game/terrain/PolygonClipping.h"
+
+namespace VornCore {
+class DynamicCameraData;
+}
+
+// A rectangle of solid ground cut into square blocks, carved by clip shapes. The object's world
+// position is the grid's lower-left corner and the origin of terrain space (unrotated, unscaled).
+// Cell (x, y) covers [x, x + 1] x [y, y + 1] blocks; its block sits at index x + y * resolutionX.
+class DestructibleTerrain : public engine::Component, public VornCore::IClipArea, public VornCore::IAdjustCameraDataProvider {
+ public:
+  class DestructibleBlockInfo {
+   public:
+    IntPolygons polygons;  // the cell as first built
+    float width = 0.f;
+    float height = 0.f;
+    float depth = 0.f;
+  };
+
+  float blockSize = 1.f;
+  float simplifyEpsilonPercent = 0.f;
+  int resolutionX = 10;
+  int resolutionY = 10;
+  float depth = 1.f;
+
+  // Builds the grid once; later calls are refused with a warning.
+  void initialize();
+
+  // IClipArea
+  void executeClip(IClip& clip) override;
+  void resetMesh() override;
+  engine::Vector2 terrainPivot() const override;
+  engine::Transform& transform() const override { return Component::transform(); }
+  float width() const override { return _width; }
+  float height() const override { return _height; }
+  // IAdjustCameraDataProvider
+  engine::Vector3 leftBottom() const override;
+
+  void ExecuteClip(IClip& clip) { executeClip(clip); }
+  bool initialized() const { return _initialized; }
+  std::int64_t blockSizeScaled() const { return _blockSizeScaled; }
+  const std::vector<engine::Ref<DestructibleBlock>>& blocks() const { return _blocks; }
+  DestructibleBlock* block(int x, int y) const { return _blocks.at(std::size_t(x + y * resolutionX)).get(); }
+  const BlockSimplification& blockSimplification() const { return *_blockSimplification; }
+  const engine::Ref<engine::PhysicsMaterial2D>& edgePhysicsMaterial2D() const { return _edgePhysicsMaterial2D; }
+  void setEdgePhysicsMaterial2D(engine::Ref<engine::PhysicsMaterial2D> material) { _edgePhysicsMaterial2D = std::move(material); }
+
+  // Writes the border lines of cell (x, y) into the shared simplification; sides on the terrain's
+  // outer edge move one cell outward, so only sides shared with a neighbour count.
+  void UpdateBlockBounds(int x, int y);
+
+  void serialize(engine::Archive& ar) override;
+
+ protected:
+  void awake() override;
+
+ private:
+  std::int64_t scaledEpsilon() const;
+  engine::Routine C_ResetMesh();
+
+  ClipType _clipType = ClipType::Difference;
+  PolyFillType _subjFillType = PolyFillType::NonZero;
+  PolyFillType _clipFillType = PolyFillType::NonZero;
+  engine::Ref<engine::PhysicsMaterial2D> _edgePhysicsMaterial2D;
+  std::int64_t _blockSizeScaled = 0;
+  bool _shouldShowBoxInPlaytime = false;
+  float _debugBoxDepth = 0.1f;
+  engine::Color _debugBoxColor{1.f, 0.92156863f, 0.015686275f, 1.f};
+  engine::Color _debugBoxSecondColor{1.f, 0.f, 1.f, 1.f};
+  float _width = 0.f;
+  float _height = 0.f;
+  std::vector<engine::Ref<DestructibleBlock>> _blocks;
+  engine::Ref<engine::Transform> _blocksParent;
+  std::shared_ptr<BlockSimplification> _blockSimplification;
+  std::vector<DestructibleBlockInfo> _destructibleBlockInfos;
+  engine::Ref<VornCore::DynamicCameraData> _dynamicCameraData;
+  bool _initialized = false;
+};

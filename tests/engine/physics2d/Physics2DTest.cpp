@@ -1,0 +1,193 @@
+#include "engine/physics2d/Physics2D.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/ContactReceiver2D.h"
+#include "engine/physics2d/HingeJoint2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneRuntime.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 0.02f;
+
+struct Recorder : Component, ContactReceiver2D {
+  std::vector<std::string>* log = nullptr;
+  std::string tag;
+  bool deactivateOnEnter = false;
+  Recorder(std::vector<std::string>& l, std::string t) : log(&l), tag(std::move(t)) {}
+  void onCollisionEnter2D(const Collision2D& c) override {
+    log->push_back(tag + ".enter:" + c.gameObject->name());
+    if (deactivateOnEnter) c.gameObject->setActive(false);
+  }
+  void onCollisionExit2D(const Collision2D& c) override { log->push_back(tag + ".exit:" + c.gameObject->name()); }
+  void onTriggerEnter2D(Collider2D& other) override {
+    log->push_back(tag + ".trigger:" + other.gameObject().name());
+    if (deactivateOnEnter) other.gameObject().setActive(false);
+  }
+};
+
+struct Physics2DTest : ::testing::Test {
+  SceneRuntime runtime;
+  Physics2D physics{runtime};
+  std::vector<std::string> log;
+
+  void step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) runtime.frame(kFrame);
+  }
+  GameObject* ball(std::string name, Vector2 at, float radius = 0.25f) {
+    GameObject* o = runtime.createObject(std::move(name));
+    o->transform().setPosition({at.x, at.y, 3.f});
+    o->addComponent<Rigidbody2D>();
+    o->addComponent<CircleCollider2D>()->setRadius(radius);
+    return o;
+  }
+  GameObject* ground(std::string name, Vector2 at, Vector2 size) {
+    GameObject* o = runtime.createObject(std::move(name));
+    o->transform().setPosition({at.x, at.y, 0.f});
+    o->addComponent<BoxCollider2D>()->setSize(size);
+    return o;
+  }
+};
+
+TEST_F(Physics2DTest, DynamicBodyFallsAndWritesPoseBackKeepingZ) {
+  GameObject* b = ball("Ball", {0.f, 5.f});
+  step(10);
+  Vector3 p = b->transform().position();
+  EXPECT_LT(p.y, 5.f);
+  EXPECT_FLOAT_EQ(p.z, 3.f);
+  EXPECT_NEAR(Physics2D::gravity().y, -9.81f, 1e-6f);
+}
+
+TEST_F(Physics2DTest, NoticesArriveAfterTheStepToBothSidesAndSkipDeactivatedObjects) {
+  GameObject* floor = ground("Floor", {0.f, 0.f}, {10.f, 1.f});
+  GameObject* b = ball("Ball", {0.f, 1.f});
+  floor->addComponent<Recorder>(log, "floor")->deactivateOnEnter = true;  // deactivates the ball
+  b->addComponent<Recorder>(log, "ball");
+  step(30);
+  // The floor's handler deactivated the ball, so the ball's own notice is skipped; the floor
+  // then hears the contact end.
+  EXPECT_EQ(log, (std::vector<std::string>{"floor.enter:Ball", "floor.exit:Ball"}));
+  EXPECT_FALSE(b->activeSelf());
+}
+
+TEST_F(Physics2DTest, TriggerNoticesGoToTheBodyObjectToo) {
+  GameObject* zone = ground("Zone", {0.f, 0.f}, {4.f, 4.f});
+  zone->getComponent<BoxCollider2D>()->setIsTrigger(true);
+  GameObject* body = ball("Body", {0.f, 0.5f});
+  body->getComponent<CircleCollider2D>()->setIsTrigger(false);
+  GameObject* child = runtime.createObject("Child", &body->transform());
+  child->addComponent<CircleCollider2D>();
+  body->addComponent<Recorder>(log, "body");
+  child->addComponent<Recorder>(log, "child");
+  step();
+  std::sort(log.begin(), log.end());  // Box2D's contact order is its own
+  EXPECT_EQ(log, (std::vector<std::string>{"body.trigger:Zone", "body.trigger:Zone", "child.trigger:Zone"}));
+  EXPECT_EQ(child->getComponent<CircleCollider2D>()->attachedRigidbody(), body->getComponent<Rigidbody2D>());
+}
+
+TEST_F(Physics2DTest, EdgeColliderWeldsClosePointsAndBallsRestOnIt) {
+  GameObject* e = runtime.createObject("Edge");
+  auto* edge = e->addComponent<EdgeCollider2D>();
+  edge->setPoints({{-3.f, 0.f}, {0.f, 0.f}, {0.001f, 0.f}, {0.0015f, 0.f}, {3.f, 0.f}});
+  EXPECT_NEAR(edge->bounds().min().x, -3.f, 0.011f);  // Box2D pads edges by its polygon radius
+  GameObject* b = ball("Ball", {0.f, 1.f});
+  b->addComponent<Recorder>(log, "ball");
+  step(150);
+  EXPECT_NEAR(b->transform().position().y, 0.25f, 0.02f);
+  EXPECT_EQ(log.front(), "ball.enter:Edge");
+}
+
+TEST_F(Physics2DTest, SleepZeroesVelocityAndWakeUpResumes) {
+  GameObject* b = ball("Ball", {0.f, 5.f});
+  auto* rb = b->getComponent<Rigidbody2D>();
+  rb->setVelocity({3.f, 2.f});
+  rb->sleep();
+  EXPECT_TRUE(rb->isSleeping());
+  EXPECT_EQ(rb->velocity(), Vector2::zero());
+  step(5);
+  EXPECT_FLOAT_EQ(b->transform().position().y, 5.f);
+  rb->wakeUp();
+  step(5);
+  EXPECT_LT(b->transform().position().y, 5.f);
+}
+
+TEST_F(Physics2DTest, StaticColliderFollowsItsTransformAndWakesWhatItLeaves) {
+  GameObject* floor = ground("Floor", {0.f, 0.f}, {2.f, 1.f});
+  GameObject* b = ball("Ball", {0.f, 0.75f});
+  step(100);
+  auto* rb = b->getComponent<Rigidbody2D>();
+  ASSERT_TRUE(rb->isSleeping());
+  float restY = b->transform().position().y;
+  floor->transform().setPosition({20.f, 0.f, 0.f});
+  floor->transform().setLocalScale({2.f, 1.f, 1.f});
+  step(10);
+  EXPECT_LT(b->transform().position().y, restY - 0.1f) << "the ball falls once the floor has gone";
+  Bounds bounds = floor->getComponent<BoxCollider2D>()->bounds();
+  EXPECT_NEAR(bounds.min().x, 18.f, 0.02f);
+  EXPECT_NEAR(bounds.max().x, 22.f, 0.02f);
+}
+
+TEST_F(Physics2DTest, OverlapQueriesFilterByLayerMaskAndCollisionMatrix) {
+  GameObject* a = ground("A", {0.f, 0.f}, {1.f, 1.f});
+  GameObject* b = ground("B", {1.5f, 0.f}, {1.f, 1.f});
+  b->setLayer(5);
+  GameObject* far = ground("Far", {10.f, 0.f}, {1.f, 1.f});
+  (void)far;
+  step();
+  EXPECT_EQ(Physics2D::overlapCircleAll({0.75f, 0.f}, 0.5f).size(), 2u);
+  auto onlyFive = Physics2D::overlapCircleAll({0.75f, 0.f}, 0.5f, 1u << 5);
+  ASSERT_EQ(onlyFive.size(), 1u);
+  EXPECT_EQ(&onlyFive[0]->gameObject(), b);
+  EXPECT_EQ(Physics2D::overlapBoxAll({0.f, 0.f}, {0.2f, 0.2f}, 45.f).front()->gameObject().name(), "A");
+  RaycastHit2D hit = Physics2D::raycast({-5.f, 0.f}, {1.f, 0.f});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(&hit.collider->gameObject(), a);
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+
+  Physics2D::ignoreLayerCollision(0, 5);
+  EXPECT_TRUE(Physics2D::getIgnoreLayerCollision(5, 0));
+  GameObject* dropped = ball("Dropped", {1.5f, 2.f});
+  dropped->setLayer(0);
+  step(60);
+  EXPECT_LT(dropped->transform().position().y, -1.f) << "layer 0 passes through layer 5";
+}
+
+TEST_F(Physics2DTest, HingeJointBreaksWhenItsForceIsExceeded) {
+  GameObject* hanging = ball("Hanging", {0.f, 0.f});
+  auto* joint = hanging->addComponent<HingeJoint2D>();
+  joint->breakForce = 1000.f;
+  step(10);
+  EXPECT_NEAR(hanging->transform().position().y, 0.f, 0.05f) << "held by the joint";
+  Ref<HingeJoint2D> held(joint);
+  hanging->getComponent<Rigidbody2D>()->addForce({0.f, -100000.f});
+  step();
+  EXPECT_FALSE(held);
+  step(10);
+  EXPECT_LT(hanging->transform().position().y, -0.15f);
+}
+
+TEST_F(Physics2DTest, ColliderCreatedFromAHandlerIsBuiltAfterTheStep) {
+  struct Spawner : Component, ContactReceiver2D {
+    SceneRuntime* rt = nullptr;
+    void onCollisionEnter2D(const Collision2D&) override {
+      GameObject* o = rt->createObject("Spawned");
+      o->transform().setPosition({0.f, -3.f, 0.f});
+      o->addComponent<BoxCollider2D>();
+    }
+  };
+  ground("Floor", {0.f, 0.f}, {10.f, 1.f})->addComponent<Spawner>()->rt = &runtime;
+  ball("Ball", {0.f, 1.f});
+  step(30);
+  EXPECT_EQ(Physics2D::overlapCircleAll({0.f, -3.f}, 0.1f).size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/physics2d/Physics2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneRuntime.h"
+#include "game/camera/DynamicCameraData.h"
+#include "game/terrain/DestructibleTerrain.h"
+
+namespace terraintest {
+
+// A terrain at the origin, built inside a batch so designer values are set before creation.
+inline DestructibleTerrain* makeTerrain(engine::SceneRuntime& runtime, float blockSize, int resolution = 10,
+                                        float epsilonPercent = 0.f) {
+  DestructibleTerrain* terrain = nullptr;
+  {
+    engine::SceneRuntime::ActivationBatch batch(runtime);
+    engine::GameObject* object = runtime.createObject("Terrain");
+    object->addComponent<VornCore::DynamicCameraData>();
+    terrain = object->addComponent<DestructibleTerrain>();
+    terrain->blockSize = blockSize;
+    terrain->resolutionX = terrain->resolutionY = resolution;
+    terrain->simplifyEpsilonPercent = epsilonPercent;
+  }
+  terrain->initialize();
+  return terrain;
+}
+
+struct TerrainTest : ::testing::Test {
+  engine::SceneRuntime runtime;
+  engine::Physics2D physics{runtime};
+};
+
+}  // namespace terraintest
