@@ -1,6 +1,8 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/audio/AudioTypes.h"
+#include "engine/physics2d/Physics2DTypes.h"
+#include "engine/physics3d/Physics3DTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/UiTypes.h"
@@ -12,6 +14,8 @@ void registerEngineTypes(TypeRegistry& types) {
   registerRenderTypes(types);
   registerUiTypes(types);
   registerAudioTypes(types);
+  registerPhysics2DTypes(types);
+  registerPhysics3DTypes(types);
 }
 
 }  // namespace engine

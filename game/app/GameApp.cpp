@@ -1,6 +1,7 @@
 #include "game/app/GameApp.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/EngineTypes.h"
@@ -10,6 +11,7 @@
 #include "engine/services/Log.h"
 #include "engine/time/Time.h"
 #include "framework/FrameworkTypes.h"
+#include "game/GameTypes.h"
 
 namespace digfall {
 
@@ -25,6 +27,7 @@ double secondsNow() {
 engine::TypeRegistry& registerAll(engine::TypeRegistry& types) {
   engine::registerEngineTypes(types);
   Vorn::registerFrameworkTypes(types);
+  registerGameTypes(types);
   return types;
 }
 
@@ -37,7 +40,8 @@ GameApp::GameApp(const AppOptions& options)
       _builder(_runtime, _types, _assets),
       _scenes(options.contentDir, _builder),
       _textures(options.contentDir),
-      _clips(options.contentDir) {
+      _clips(options.contentDir),
+      _physics(_runtime) {
   engine::Log::setLevel(options.logLevel);
   engine::addTemplateLoader(_assets);
   _runtime.setSceneSource(&_scenes);
@@ -55,11 +59,14 @@ GameApp::GameApp(const AppOptions& options)
     engine::Screen::setSize(_renderer->size());
   }
 
+  _runtime.addSystem(&_physics);
   // Frame order: tweens after routines, then drawing. The start scene's initializer sets the
   // tween engine up.
   _runtime.addSystem(&_tweens);
   if (_renderer) _runtime.addSystem(_renderer.get());
-  // Without a sound card OpenAL Soft's loopback output keeps the same code running.
+  // Without a sound card OpenAL Soft's loopback output keeps the same code running; a headless
+  // run asks for OpenAL Soft's silent output up front instead of probing the sound system.
+  if (options.headless) setenv("ALSOFT_DRIVERS", "null", 0);
   _audioBackend = engine::openAudioBackend("openal");
   _audio = std::make_unique<engine::AudioSystem>(_runtime, *_audioBackend);
   _runtime.addSystem(_audio.get());

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClipCache.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -56,6 +57,7 @@ class GameApp {
   engine::TweenEngine _tweens;
   engine::TextureCache _textures;
   engine::AudioClipCache _clips;
+  engine::Physics2D _physics;
   std::unique_ptr<engine::AudioBackend> _audioBackend;
   std::unique_ptr<engine::AudioSystem> _audio;
   std::unique_ptr<engine::Window> _window;
