@@ -1,1 +1,22 @@
-int main() { return 0; }
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "game/app/GameApp.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = digfall::parseOptions(args, error);
+  if (!options) {
+    std::cerr << "digfall: " << error << "\n" << digfall::kUsage;
+    return 2;
+  }
+  if (options->help) {
+    std::cout << digfall::kUsage;
+    return 0;
+  }
+  if (options->contentDir.empty()) options->contentDir = DIGFALL_CONTENT_DIR;
+  digfall::GameApp app(*options);
+  return app.run();
+}

@@ -169,7 +169,11 @@ SceneRuntime::ActivationBatch::~ActivationBatch() {
 
 void SceneRuntime::markSubtree(GameObject& object) {
   object.markDestroyed();
-  for (const auto& c : object._components) c->markDestroyed();
+  // What reads as destroyed runs no more routines.
+  for (const auto& c : object._components) {
+    c->markDestroyed();
+    _routines.stopAll(c->id().value());
+  }
   for (Transform* child : object._transform->_children) markSubtree(child->gameObject());
 }
 
@@ -183,6 +187,7 @@ void SceneRuntime::destroy(Object* target) {
       return;
     }
     component->markDestroyed();
+    _routines.stopAll(component->id().value());
   } else {
     target->markDestroyed();
     return;

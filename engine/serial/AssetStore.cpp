@@ -55,6 +55,14 @@ Asset* AssetStore::create(const std::string& contentPath, const std::filesystem:
   nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
   if (document.is_discarded()) throw ContentError(where, {}, "not valid JSON");
   if (!document.is_object()) throw ContentError(where, {}, "expected an object");
+  for (const auto& [prefix, loader] : _loaders) {
+    if (!contentPath.starts_with(prefix)) continue;
+    std::unique_ptr<Asset> built = loader(document, contentPath);
+    if (!built) throw ContentError(where, {}, "could not be built");
+    built->_contentPath = contentPath;
+    built->_name = file.stem().string();
+    return _assets.emplace(contentPath, std::move(built)).first->second.get();
+  }
   for (const auto& [member, value] : document.items()) {
     if (member != "type" && member != "name" && member != "fields") throw ContentError(where, member, "unknown member");
   }

@@ -6,6 +6,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Ref.h"
 #include "engine/serial/Asset.h"
@@ -20,6 +24,8 @@ namespace engine {
 class AssetStore : public RefResolver {
  public:
   using ErrorSink = std::function<void(std::string_view)>;
+  // Builds an asset from a whole document of another shape than data assets (e.g. templates).
+  using DocumentLoader = std::function<std::unique_ptr<Asset>(const nlohmann::json& document, std::string_view contentPath)>;
 
   // sink defaults to one line on stderr per error.
   AssetStore(std::filesystem::path contentRoot, const TypeRegistry& types, ErrorSink sink = {});
@@ -38,6 +44,9 @@ class AssetStore : public RefResolver {
     return typed;
   }
 
+  // Files under this folder prefix ("templates/") are built by the loader instead.
+  void addLoader(std::string folderPrefix, DocumentLoader loader) { _loaders.emplace_back(std::move(folderPrefix), std::move(loader)); }
+
   // Asset references inside asset files resolve through the store.
   Object* resolveAsset(std::string_view contentPath) override { return load(contentPath); }
 
@@ -49,6 +58,7 @@ class AssetStore : public RefResolver {
   const TypeRegistry& _types;
   ErrorSink _sink;
   std::map<std::string, std::unique_ptr<Asset>, std::less<>> _assets;
+  std::vector<std::pair<std::string, DocumentLoader>> _loaders;
 };
 
 }  // namespace engine

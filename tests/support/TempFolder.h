@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace test {
@@ -27,6 +29,14 @@ class TempFolder {
 
   const std::filesystem::path& path() const { return _path; }
   std::filesystem::path operator/(const std::string& name) const { return _path / name; }
+
+  // Writes a file below the folder, creating its parent folders.
+  std::filesystem::path write(const std::string& relative, std::string_view text) const {
+    std::filesystem::path file = _path / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+  }
 
  private:
   std::filesystem::path _path;

@@ -1,0 +1,67 @@
+#include "game/app/AppOptions.h"
+
+#include <charconv>
+
+namespace digfall {
+
+const char* const kUsage =
+    "usage: digfall [options]\n"
+    "  --headless          run without a window (fixed 1/60 s frames)\n"
+    "  --frames N          run N frames, then quit\n"
+    "  --data-dir DIR      where saves and settings live (default $XDG_DATA_HOME/digfall)\n"
+    "  --content-dir DIR   the game's content folder\n"
+    "  --scene NAME        the scene to start with (default Start)\n"
+    "  --log-level LEVEL   info, warning, error or none\n"
+    "  --screenshot FILE   write the last frame as a PNG\n";
+
+std::optional<AppOptions> parseOptions(const std::vector<std::string_view>& args, std::string& error) {
+  AppOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    auto value = [&]() -> std::optional<std::string_view> {
+      if (i + 1 >= args.size()) {
+        error = std::string(arg) + " needs a value";
+        return std::nullopt;
+      }
+      return args[++i];
+    };
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--frames") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      int n = 0;
+      auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+      if (ec != std::errc() || end != v->data() + v->size() || n < 0) {
+        error = "--frames takes a whole number of 0 or more";
+        return std::nullopt;
+      }
+      options.frames = n;
+    } else if (arg == "--data-dir" || arg == "--content-dir" || arg == "--scene" || arg == "--screenshot") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      std::string& target = arg == "--data-dir"      ? options.dataDir
+                            : arg == "--content-dir" ? options.contentDir
+                            : arg == "--scene"       ? options.scene
+                                                     : options.screenshot;
+      target = std::string(*v);
+    } else if (arg == "--log-level") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      auto level = engine::parseLogLevel(*v);
+      if (!level) {
+        error = "--log-level takes info, warning, error or none";
+        return std::nullopt;
+      }
+      options.logLevel = *level;
+    } else {
+      error = "unknown option " + std::string(arg);
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+}  // namespace digfall

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/services/Log.h"
+
+namespace digfall {
+
+// Command-line options of the digfall program.
+struct AppOptions {
+  bool headless = false;
+  int frames = -1;  // run until closed
+  std::string dataDir;
+  std::string contentDir;
+  std::string scene = "Start";
+  engine::LogLevel logLevel = engine::LogLevel::Info;
+  std::string screenshot;  // PNG of the last frame
+  bool help = false;
+};
+
+// Null with `error` set for an unknown option or a bad value.
+std::optional<AppOptions> parseOptions(const std::vector<std::string_view>& args, std::string& error);
+
+extern const char* const kUsage;
+
+}  // namespace digfall

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/input/Input.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/ContentScenes.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/SceneRuntime.h"
+#include "engine/serial/AssetStore.h"
+#include "engine/serial/TypeRegistry.h"
+#include "engine/services/DataFolder.h"
+#include "game/app/AppOptions.h"
+
+namespace digfall {
+
+// The whole game as one object: the runtime with its systems, content, input and (unless
+// headless) the window. The program and the headless test driver both run it.
+class GameApp {
+ public:
+  explicit GameApp(const AppOptions& options);
+  ~GameApp();
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+
+  // Loads the start scene; false (logged) when it is missing.
+  bool start();
+  // One frame: events, input, the runtime. False once the player closed the window.
+  bool step();
+  // start(), then frames until the count is reached or the window closes; the exit code.
+  int run();
+  void quit();
+
+  engine::SceneRuntime& runtime() { return _runtime; }
+  engine::Input& input() { return _input; }
+  engine::AssetStore& assets() { return _assets; }
+  const engine::DataFolder& dataFolder() const { return _data; }
+
+ private:
+  AppOptions _options;
+  engine::DataFolder _data;
+  engine::TypeRegistry _types;
+  engine::SceneRuntime _runtime;
+  engine::AssetStore _assets;
+  engine::ObjectBuilder _builder;
+  engine::ContentScenes _scenes;
+  engine::Input _input;
+  std::unique_ptr<engine::Window> _window;
+  double _lastFrameTime = -1.0;
+  bool _quitSent = false;
+};
+
+}  // namespace digfall

@@ -1,0 +1,31 @@
+#include "game/app/AppOptions.h"
+
+#include <gtest/gtest.h>
+
+using digfall::parseOptions;
+
+TEST(AppOptions, ParsesEveryOption) {
+  std::string error;
+  auto options = parseOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--scene", "Game Scene",
+                               "--log-level", "warning", "--screenshot", "shot.png", "--content-dir", "c"},
+                              error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_TRUE(options->headless);
+  EXPECT_EQ(options->frames, 120);
+  EXPECT_EQ(options->dataDir, "/tmp/d");
+  EXPECT_EQ(options->scene, "Game Scene");
+  EXPECT_EQ(options->logLevel, engine::LogLevel::Warning);
+  EXPECT_EQ(options->screenshot, "shot.png");
+  EXPECT_EQ(options->contentDir, "c");
+}
+
+TEST(AppOptions, RefusesBadInput) {
+  const std::vector<std::vector<std::string_view>> bad = {
+      {"--frames"}, {"--frames", "-1"}, {"--frames", "12x"}, {"--log-level", "loud"}, {"--fly"}, {"--scene"},
+  };
+  for (const auto& args : bad) {
+    std::string error;
+    EXPECT_FALSE(parseOptions(args, error)) << args.front();
+    EXPECT_FALSE(error.empty());
+  }
+}

@@ -1,0 +1,23 @@
+#include "game/app/GameApp.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "tests/support/HeadlessGame.h"
+
+TEST(GameApp, StartSceneLoadsAndRunsHeadless) {
+  test::HeadlessGame game;
+  ASSERT_TRUE(game.started());
+  game.runFrames(30);
+  EXPECT_EQ(engine::Time::frameCount(), 30);
+  ASSERT_TRUE(engine::Camera::main());
+  EXPECT_EQ(game.runtime().activeScene()->name(), "Start");
+}
+
+TEST(GameApp, MissingStartSceneFailsCleanly) {
+  engine::Log::Capture capture;
+  test::HeadlessGame game("No Such Scene");
+  EXPECT_FALSE(game.started());
+  EXPECT_TRUE(capture.contains("could not be loaded"));
+}

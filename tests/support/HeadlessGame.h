@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/app/GameApp.h"
+#include "tests/support/TempFolder.h"
+
+namespace test {
+
+// The real game, headless, with its own data folder: every gameplay test drives one of these.
+class HeadlessGame {
+ public:
+  explicit HeadlessGame(std::string scene = "Start") {
+    digfall::AppOptions options;
+    options.headless = true;
+    options.scene = std::move(scene);
+    options.dataDir = _data.path().string();
+    options.contentDir = DIGFALL_CONTENT_DIR;
+    _app = std::make_unique<digfall::GameApp>(options);
+    _started = _app->start();
+  }
+
+  bool started() const { return _started; }
+  // Runs n frames of 1/60 s.
+  void runFrames(int n) {
+    for (int i = 0; i < n; ++i) _app->step();
+  }
+  digfall::GameApp& app() { return *_app; }
+  engine::SceneRuntime& runtime() { return _app->runtime(); }
+  const TempFolder& dataFolder() const { return _data; }
+
+ private:
+  TempFolder _data;
+  std::unique_ptr<digfall::GameApp> _app;
+  bool _started = false;
+};
+
+}  // namespace test
