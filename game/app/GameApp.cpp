@@ -8,6 +8,9 @@
 #include "engine/scene/Template.h"
 #include "engine/services/Log.h"
 #include "engine/time/Time.h"
+#include "framework/data/FrameworkDataTypes.h"
+#include "framework/database/EncryptedDatabase.h"
+#include "game/data/GameDataTypes.h"
 
 namespace digfall {
 
@@ -22,6 +25,8 @@ double secondsNow() {
 
 engine::TypeRegistry& registerAll(engine::TypeRegistry& types) {
   engine::registerEngineTypes(types);
+  registerFrameworkDataTypes(types);
+  registerGameDataTypes(types);
   return types;
 }
 
@@ -30,10 +35,14 @@ engine::TypeRegistry& registerAll(engine::TypeRegistry& types) {
 GameApp::GameApp(const AppOptions& options)
     : _options(options),
       _data(engine::DataFolder::fromEnvironment(options.dataDir)),
+      _settings(_data),
+      _preferences(_data),
+      _saveEnvironment{&_data, &_settings, &_preferences},
       _assets(options.contentDir, registerAll(_types), [](std::string_view message) { engine::Log::error(message); }),
       _builder(_runtime, _types, _assets),
       _scenes(options.contentDir, _builder) {
   engine::Log::setLevel(options.logLevel);
+  Vorn::DB::EncryptedDatabase::bindEnvironment(&_saveEnvironment);
   engine::addTemplateLoader(_assets);
   _runtime.setSceneSource(&_scenes);
   engine::Input::bind(&_input);
@@ -48,6 +57,7 @@ GameApp::GameApp(const AppOptions& options)
 GameApp::~GameApp() {
   quit();
   engine::Input::bind(nullptr);
+  Vorn::DB::EncryptedDatabase::bindEnvironment(nullptr);
 }
 
 bool GameApp::start() {
