@@ -1,9 +1,13 @@
 #include "game/GameTypes.h"
 
+#include "game/data/GameDataTypes.h"
 #include "game/terrain/TerrainTypes.h"
 
 namespace digfall {
 
-void registerGameTypes(engine::TypeRegistry& types) { registerTerrainTypes(types); }
+void registerGameTypes(engine::TypeRegistry& types) {
+  registerGameDataTypes(types);
+  registerTerrainTypes(types);
+}
 
 }  // namespace digfall

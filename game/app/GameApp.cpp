@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "framework/FrameworkTypes.h"
 #include "game/GameTypes.h"
+#include "framework/database/EncryptedDatabase.h"
 
 namespace digfall {
 
@@ -36,6 +37,9 @@ engine::TypeRegistry& registerAll(engine::TypeRegistry& types) {
 GameApp::GameApp(const AppOptions& options)
     : _options(options),
       _data(engine::DataFolder::fromEnvironment(options.dataDir)),
+      _settings(_data),
+      _preferences(_data),
+      _saveEnvironment{&_data, &_settings, &_preferences},
       _assets(options.contentDir, registerAll(_types), [](std::string_view message) { engine::Log::error(message); }),
       _builder(_runtime, _types, _assets),
       _scenes(options.contentDir, _builder),
@@ -43,6 +47,7 @@ GameApp::GameApp(const AppOptions& options)
       _clips(options.contentDir),
       _physics(_runtime) {
   engine::Log::setLevel(options.logLevel);
+  Vorn::DB::EncryptedDatabase::bindEnvironment(&_saveEnvironment);
   engine::addTemplateLoader(_assets);
   _runtime.setSceneSource(&_scenes);
   engine::AudioClipCache::bind(&_clips);
@@ -77,6 +82,7 @@ GameApp::~GameApp() {
   _runtime.removeSystem(_audio.get());
   engine::AudioClipCache::bind(nullptr);
   engine::Input::bind(nullptr);
+  Vorn::DB::EncryptedDatabase::bindEnvironment(nullptr);
 }
 
 bool GameApp::start() {

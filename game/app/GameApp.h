@@ -17,6 +17,9 @@
 #include "engine/serial/TypeRegistry.h"
 #include "engine/services/DataFolder.h"
 #include "engine/tween/TweenEngine.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Settings.h"
+#include "framework/database/SaveEnvironment.h"
 #include "game/app/AppOptions.h"
 
 namespace digfall {
@@ -48,6 +51,9 @@ class GameApp {
  private:
   AppOptions _options;
   engine::DataFolder _data;
+  engine::Settings _settings;
+  engine::Preferences _preferences;
+  Vorn::DB::SaveEnvironment _saveEnvironment;
   engine::TypeRegistry _types;
   engine::SceneRuntime _runtime;
   engine::AssetStore _assets;

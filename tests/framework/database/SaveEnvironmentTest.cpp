@@ -1,0 +1,54 @@
+#include "framework/database/SaveEnvironment.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "engine/services/DataFolder.h"
+#include "engine/services/Log.h"
+#include "engine/services/Settings.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+class SaveEnvironmentTest : public ::testing::Test {
+ protected:
+  SaveEnvironmentTest() : folder(temp.path()) { ::unsetenv("DIGFALL_SAVE_KEY"); }
+  ~SaveEnvironmentTest() override { ::unsetenv("DIGFALL_SAVE_KEY"); }
+
+  test::TempFolder temp;
+  engine::DataFolder folder;
+};
+
+TEST_F(SaveEnvironmentTest, FirstLaunchMakesAPrintableKeyStoredOwnerOnly) {
+  engine::Settings settings(folder);
+  engine::Log::Capture log;
+  auto key = Vorn::DB::resolveSaveKey(settings);
+  ASSERT_TRUE(key) << key.error();
+  EXPECT_EQ(key.value().size(), 16u);
+  for (char c : key.value()) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)));
+  EXPECT_FALSE(log.contains(key.value()));
+  auto perms = std::filesystem::status(temp / "settings.json").permissions();
+  EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  engine::Settings reread(folder);
+  EXPECT_EQ(Vorn::DB::resolveSaveKey(reread).value(), key.value());
+}
+
+TEST_F(SaveEnvironmentTest, EnvironmentWinsAndWrongLengthsAreRefused) {
+  engine::Settings settings(folder);
+  settings.set("saveKey", "FromTheFile12345");
+  EXPECT_EQ(Vorn::DB::resolveSaveKey(settings).value(), "FromTheFile12345");
+  ::setenv("DIGFALL_SAVE_KEY", "FromTheEnviron16", 1);
+  EXPECT_EQ(Vorn::DB::resolveSaveKey(settings).value(), "FromTheEnviron16");
+  for (const char* bad : {"short", "seventeen-chars-x"}) {
+    ::setenv("DIGFALL_SAVE_KEY", bad, 1);
+    auto refused = Vorn::DB::resolveSaveKey(settings);
+    ASSERT_FALSE(refused) << bad;
+    EXPECT_NE(refused.error().find("16 bytes"), std::string::npos);
+    EXPECT_EQ(refused.error().find(bad), std::string::npos);
+  }
+}
+
+}  // namespace
