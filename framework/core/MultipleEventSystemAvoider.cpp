@@ -8,7 +8,10 @@ namespace VornCore {
 
 void MultipleEventSystemAvoider::awake() {
   engine::SceneRuntime& runtime = gameObject().runtime();
-  if (runtime.findObjectsOfType<engine::EventSystem>().size() <= 1) return;
+  auto systems = runtime.findObjectsOfType<engine::EventSystem>();
+  if (systems.size() <= 1) return;
+  // The earliest created one stays, so two avoiders that start together keep one between them.
+  if (&systems.front()->gameObject() == &gameObject()) return;
   const std::string& name = gameObject().name();
   engine::Log::info("[" + name + "::Awake] Multiple EventSystem, deleting this: '" + name + "'");
   runtime.destroy(&gameObject());
