@@ -61,6 +61,7 @@ class Renderer : public RuntimeSystem {
 
   // Content pictures for materials and sprites that name a texture path.
   void setTextures(TextureCache* textures) { _context->setTextures(textures); }
+  TextureCache* textures() const { return _context->textures(); }
   // Lights the scene when it holds no enabled Light (its direction is replaced by the Light's).
   LightSetup& defaultLight() { return _defaultLight; }
 

@@ -48,6 +48,7 @@ GameApp::GameApp(const AppOptions& options)
   engine::AudioClipCache::bind(&_clips);
   _assets.addProvider("Audio/", [this](std::string_view path) -> engine::Asset* { return _clips.load(path); });
   engine::Input::bind(&_input);
+  engine::DataFolder::bind(&_data);
 
   engine::WindowOptions windowOptions;
   windowOptions.headless = options.headless;
@@ -77,6 +78,7 @@ GameApp::~GameApp() {
   _runtime.removeSystem(_audio.get());
   engine::AudioClipCache::bind(nullptr);
   engine::Input::bind(nullptr);
+  engine::DataFolder::bind(nullptr);
 }
 
 bool GameApp::start() {
