@@ -12,13 +12,10 @@ class RenderTextureTest : public test::RenderFixture {
  protected:
   static constexpr engine::ScreenSize kTarget{64, 64};
 
-  // A red square two units wide at the origin, seen by an orthographic camera ten units back.
+  // A red square on blue.
   void SetUp() override {
     RenderFixture::SetUp();
-    if (!renderer) return;
-    camera = addCamera({0.f, 0.f, -10.f}, true);
-    camera->backgroundColor = Color::blue();
-    addMesh("Quad", {{-1.f, -1.f, 0.f}, {1.f, -1.f, 0.f}, {1.f, 1.f, 0.f}, {-1.f, 1.f, 0.f}}, {0, 1, 2, 0, 2, 3}, *red);
+    if (renderer) camera = addSquareScene(*red, Color::blue());
   }
 
   static std::array<int, 4> at(std::span<const std::uint8_t> pixels, int width, int height, int x, int y) {

@@ -17,15 +17,12 @@ using Vorn::Utility::Helper;
 
 namespace {
 
-// A red square two units wide at the origin under an orthographic camera with a blue background.
 class HelperPictureTest : public test::RenderFixture {
  protected:
+  // A red square on blue.
   void SetUp() override {
     RenderFixture::SetUp();
-    if (!renderer) return;
-    camera = addCamera({0.f, 0.f, -10.f}, true);
-    camera->backgroundColor = Color::blue();
-    addMesh("Quad", {{-1.f, -1.f, 0.f}, {1.f, -1.f, 0.f}, {1.f, 1.f, 0.f}, {-1.f, 1.f, 0.f}}, {0, 1, 2, 0, 2, 3}, *red);
+    if (renderer) camera = addSquareScene(*red, Color::blue());
   }
 
   static std::array<int, 4> centre(const engine::Texture& texture) {
