@@ -16,29 +16,35 @@ Camera* Camera::main() {
   return nullptr;
 }
 
-Vector2 Camera::pixelSize() const { return {float(Screen::width()), float(Screen::height())}; }
+Vector2 Camera::pixelSize() const {
+  if (targetTexture) return {float(targetTexture->width()), float(targetTexture->height())};
+  return {float(Screen::width()), float(Screen::height())};
+}
 
 float Camera::aspect() const {
+  if (_aspect) return *_aspect;
   Vector2 size = pixelSize();
   return size.y > 0.f ? size.x / size.y : 1.f;
 }
 
-Vector2 Camera::halfExtentsAt(float atDepth) const {
+Vector2 Camera::halfExtentsAt(float atDepth, float viewAspect) const {
   float halfHeight = orthographic
                          ? orthographicSize
                          : atDepth * std::tan(fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.f);
-  return {halfHeight * aspect(), halfHeight};
+  return {halfHeight * viewAspect, halfHeight};
 }
 
-Vector3 Camera::worldToViewportPoint(Vector3 world) const {
+Vector3 Camera::worldToViewportPoint(Vector3 world) const { return worldToViewportPoint(world, aspect()); }
+
+Vector3 Camera::worldToViewportPoint(Vector3 world, float viewAspect) const {
   Vector3 local = transform().rotation().inverse() * (world - transform().position());
-  Vector2 half = halfExtentsAt(local.z);
+  Vector2 half = halfExtentsAt(local.z, viewAspect);
   if (half.x == 0.f || half.y == 0.f) return {0.5f, 0.5f, local.z};
   return {0.5f + 0.5f * local.x / half.x, 0.5f + 0.5f * local.y / half.y, local.z};
 }
 
 Vector3 Camera::viewportToWorldPoint(Vector3 viewport) const {
-  Vector2 half = halfExtentsAt(viewport.z);
+  Vector2 half = halfExtentsAt(viewport.z, aspect());
   Vector3 local{(viewport.x - 0.5f) * 2.f * half.x, (viewport.y - 0.5f) * 2.f * half.y, viewport.z};
   return transform().position() + transform().rotation() * local;
 }

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-DrawList::DrawList(const Camera& camera, Vector2 pixelSize, LightSetup light, TextureCache* textures)
-    : _camera(camera), _pixelSize(pixelSize), _light(light), _textures(textures) {}
+DrawList::DrawList(const Camera& camera, Vector2 pixelSize, float aspect, LightSetup light, TextureCache* textures)
+    : _camera(camera), _pixelSize(pixelSize), _aspect(aspect), _light(light), _textures(textures) {}
 
 Color DrawList::shade(Color albedo, Vector3 worldNormal) const {
   float lambert = std::max(0.f, -Vector3::dot(worldNormal, _light.direction.normalized())) * _light.intensity;
@@ -21,7 +21,7 @@ void DrawList::add(std::span<const WorldVertex> vertices, std::span<const std::u
   std::vector<Vector3> projected;
   projected.reserve(vertices.size());
   for (const WorldVertex& v : vertices) {
-    Vector3 p = _camera.worldToViewportPoint(v.position);
+    Vector3 p = _camera.worldToViewportPoint(v.position, _aspect);
     projected.push_back({p.x * _pixelSize.x, p.y * _pixelSize.y, p.z});
   }
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {

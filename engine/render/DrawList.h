@@ -34,9 +34,10 @@ struct WorldVertex {
 // The triangles one camera sees this frame. Drawables add world-space triangles; the list
 // projects them through the camera and draws them by sorting order, then back to front by the
 // depth of each triangle's centre, so nearer faces cover farther ones whatever the submit order.
+// The view is pixelSize pixels showing the camera at aspect (width / height).
 class DrawList {
  public:
-  DrawList(const Camera& camera, Vector2 pixelSize, LightSetup light, TextureCache* textures);
+  DrawList(const Camera& camera, Vector2 pixelSize, float aspect, LightSetup light, TextureCache* textures);
 
   const Camera& camera() const { return _camera; }
   TextureCache* textures() const { return _textures; }
@@ -64,6 +65,7 @@ class DrawList {
 
   const Camera& _camera;
   Vector2 _pixelSize;
+  float _aspect;
   LightSetup _light;
   TextureCache* _textures;
   std::vector<Triangle> _triangles;

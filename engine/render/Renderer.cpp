@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/Log.h"
@@ -26,13 +28,17 @@ bool sees(const Camera& camera, const GameObject& object) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
-    : _renderer(renderer), _surface(surface), _context(std::make_unique<RenderContext>(
-                                                  std::make_unique<RenderContext::Backend>(renderer))) {
+    : _renderer(renderer),
+      _surface(surface),
+      _context(std::make_unique<RenderContext>(std::make_unique<RenderContext::Backend>(renderer))),
+      _previous(_current) {
+  _current = this;
   _defaultLight.direction = kDefaultSun * Vector3::forward();
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
+  if (_current == this) _current = _previous;
   _context.reset();
   if (_frame) SDL_DestroyTexture(_frame);
   SDL_DestroyRenderer(_renderer);
@@ -117,24 +123,80 @@ LightSetup Renderer::sceneLight() const {
   return light;
 }
 
+Renderer::SceneView Renderer::gatherScene() const {
+  return {SceneRuntime::current().findObjectsOfType<Drawable>(), sceneLight()};
+}
+
+void Renderer::drawCamera(const Camera& camera, float aspect, const SceneView& scene) {
+  if (!camera.overlay) _context->clear(camera.backgroundColor);
+  Vector2 pixels{float(_context->width()), float(_context->height())};
+  DrawList list(camera, pixels, aspect, scene.light, _context->textures());
+  for (Drawable* drawable : scene.drawables)
+    if (drawable->enabled() && sees(camera, drawable->gameObject())) drawable->collect(list);
+  list.draw(*_context);
+}
+
+std::vector<std::uint8_t> Renderer::renderOffscreen(const Camera& camera, ScreenSize size, float aspect,
+                                                    const SceneView& scene) {
+  if (size.width <= 0 || size.height <= 0) {
+    Log::error("Renderer: cannot render a camera into " + std::to_string(size.width) + "x" +
+               std::to_string(size.height) + " pixels");
+    return {};
+  }
+  SDL_Texture* target =
+      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+  if (!target) {
+    Log::error(std::string("Renderer: cannot make an off-screen target: ") + SDL_GetError());
+    return {};
+  }
+  RenderContext::Backend& backend = _context->backend();
+  SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+  const int previousWidth = backend.width;
+  const int previousHeight = backend.height;
+  SDL_SetRenderTarget(_renderer, target);
+  backend.width = size.width;
+  backend.height = size.height;
+  _context->setClipRect(std::nullopt);
+  // An overlay camera keeps what is under it; alone, that is nothing.
+  _context->clear({0.f, 0.f, 0.f, 0.f});
+  drawCamera(camera, aspect, scene);
+
+  std::vector<std::uint8_t> pixels(std::size_t(size.width) * std::size_t(size.height) * 4);
+  if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), size.width * 4) != 0) {
+    Log::error(std::string("Renderer: cannot read an off-screen target: ") + SDL_GetError());
+    pixels.clear();
+  }
+  SDL_SetRenderTarget(_renderer, previous);
+  backend.width = previousWidth;
+  backend.height = previousHeight;
+  SDL_DestroyTexture(target);
+  return pixels;
+}
+
+std::vector<std::uint8_t> Renderer::renderCamera(const Camera& camera, ScreenSize size, std::optional<float> aspect) {
+  float ratio = size.height > 0 ? float(size.width) / float(size.height) : 1.f;
+  return renderOffscreen(camera, size, aspect.value_or(ratio), gatherScene());
+}
+
 void Renderer::render() {
-  beginDrawing();
   SceneRuntime& runtime = SceneRuntime::current();
   std::vector<Camera*> cameras = runtime.findObjectsOfType<Camera>();
   std::erase_if(cameras, [](const Camera* c) { return !c->enabled(); });
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  if (cameras.empty()) _context->clear(Color::black());
+  SceneView scene = gatherScene();
 
-  std::vector<Drawable*> drawables = runtime.findObjectsOfType<Drawable>();
-  LightSetup light = sceneLight();
-  Vector2 pixels{float(_context->width()), float(_context->height())};
   for (Camera* camera : cameras) {
-    if (!camera->overlay) _context->clear(camera->backgroundColor);
-    DrawList list(*camera, pixels, light, _context->textures());
-    for (Drawable* drawable : drawables)
-      if (drawable->enabled() && sees(*camera, drawable->gameObject())) drawable->collect(list);
-    list.draw(*_context);
+    RenderTexture* target = camera->targetTexture.get();
+    if (!target) continue;
+    std::vector<std::uint8_t> pixels =
+        renderOffscreen(*camera, {target->width(), target->height()}, camera->aspect(), scene);
+    if (!pixels.empty()) target->setPixels(target->width(), target->height(), pixels);
   }
+  std::erase_if(cameras, [](const Camera* c) { return c->targetTexture != nullptr; });
+
+  beginDrawing();
+  if (cameras.empty()) _context->clear(Color::black());
+  for (Camera* camera : cameras) drawCamera(*camera, camera->aspect(), scene);
 
   for (const Pass& pass : _passes) pass.draw(*_context);
   _context->setClipRect(std::nullopt);

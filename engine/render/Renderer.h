@@ -7,11 +7,18 @@
 //
 // Projection uses each camera's viewport points scaled to the frame size; the app keeps
 // engine::Screen at the same size, as it does for the window.
+//
+// A camera with a target texture is drawn first, alone, into an off-screen target of the
+// texture's size, read back into the texture, and left out of the frame. renderCamera does the
+// same on demand for any camera and size. Both go through the one per-camera drawing step the
+// frame uses. (Reading back costs a GPU round trip per targeted camera and frame; the game
+// only uses targets for snapshots.)
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/platform/Window.h"
@@ -25,6 +32,8 @@ struct SDL_Texture;
 
 namespace engine {
 
+class Camera;
+class Drawable;
 class TextureCache;
 
 class Renderer : public RuntimeSystem {
@@ -37,6 +46,9 @@ class Renderer : public RuntimeSystem {
   static std::unique_ptr<Renderer> create(Window& window);
   // Off-screen, software. Null, logged, when SDL cannot make the surface or renderer.
   static std::unique_ptr<Renderer> createHeadless(ScreenSize size = kDefaultHeadlessSize);
+  // A renderer binds itself as current when made (the newest alive wins) and unbinds when
+  // destroyed; framework code reaches it here. Null when none is alive.
+  static Renderer* current() { return _current; }
   ~Renderer() override;
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -49,6 +61,7 @@ class Renderer : public RuntimeSystem {
 
   // Content pictures for materials and sprites that name a texture path.
   void setTextures(TextureCache* textures) { _context->setTextures(textures); }
+  TextureCache* textures() const { return _context->textures(); }
   // Lights the scene when it holds no enabled Light (its direction is replaced by the Light's).
   LightSetup& defaultLight() { return _defaultLight; }
 
@@ -56,6 +69,12 @@ class Renderer : public RuntimeSystem {
   // Returns a handle for removeOverlayPass.
   int addOverlayPass(OverlayPass pass, int order = 0);
   void removeOverlayPass(int handle);
+
+  // The scene as camera sees it, drawn alone into an off-screen target of size pixels at aspect
+  // (width / height; the target's own by default) without touching the frame or the camera.
+  // RGBA bytes, top row first; empty, logged, when size is empty or SDL cannot make the target.
+  std::vector<std::uint8_t> renderCamera(const Camera& camera, ScreenSize size,
+                                         std::optional<float> aspect = std::nullopt);
 
   // The last rendered frame as RGBA bytes, top row first (width * height * 4).
   std::vector<std::uint8_t> readPixels() const;
@@ -73,6 +92,17 @@ class Renderer : public RuntimeSystem {
   // Sizes the frame to the output and points drawing at it.
   void beginDrawing();
   LightSetup sceneLight() const;
+  // What every camera of one frame draws from.
+  struct SceneView {
+    std::vector<Drawable*> drawables;
+    LightSetup light;
+  };
+  SceneView gatherScene() const;
+  // One camera over the current target: clears with its background unless it is an overlay.
+  void drawCamera(const Camera& camera, float aspect, const SceneView& scene);
+  // drawCamera into a fresh off-screen target, read back; the previous target is restored.
+  std::vector<std::uint8_t> renderOffscreen(const Camera& camera, ScreenSize size, float aspect,
+                                            const SceneView& scene);
 
   SDL_Renderer* _renderer;
   SDL_Surface* _surface;         // headless frame
@@ -81,6 +111,9 @@ class Renderer : public RuntimeSystem {
   LightSetup _defaultLight;
   std::vector<Pass> _passes;
   int _nextHandle = 1;
+
+  static inline Renderer* _current = nullptr;
+  Renderer* _previous;
 };
 
 }  // namespace engine

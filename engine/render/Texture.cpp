@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/services/AtomicFile.h"
 #include "engine/services/Log.h"
 
 namespace engine {
@@ -50,16 +51,40 @@ std::shared_ptr<Texture> Texture::loadPng(const std::filesystem::path& file) {
   return texture;
 }
 
-bool writePng(const std::filesystem::path& file, int width, int height, std::span<const std::uint8_t> rgba) {
+std::optional<std::string> encodePng(int width, int height, std::span<const std::uint8_t> rgba,
+                                     PngChannels channels) {
   if (!validSize(width, height, rgba.size())) {
-    Log::error("writePng: the pixel buffer does not match its size");
+    Log::error("encodePng: the pixel buffer does not match its size");
+    return std::nullopt;
+  }
+  std::vector<std::uint8_t> rgb;
+  int components = 4;
+  const std::uint8_t* data = rgba.data();
+  if (channels == PngChannels::Rgb) {
+    components = 3;
+    rgb.reserve(rgba.size() / 4 * 3);
+    for (std::size_t i = 0; i < rgba.size(); i += 4) rgb.insert(rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
+    data = rgb.data();
+  }
+  std::string bytes;
+  auto append = [](void* out, void* chunk, int size) {
+    static_cast<std::string*>(out)->append(static_cast<const char*>(chunk), std::size_t(size));
+  };
+  if (!stbi_write_png_to_func(append, &bytes, width, height, components, data, width * components)) {
+    Log::error("encodePng: the picture could not be encoded");
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+bool writePng(const std::filesystem::path& file, int width, int height, std::span<const std::uint8_t> rgba,
+              PngChannels channels) {
+  std::optional<std::string> bytes = encodePng(width, height, rgba, channels);
+  if (!bytes) {
+    Log::error("writePng: nothing written to \"" + file.string() + "\"");
     return false;
   }
-  if (!stbi_write_png(file.string().c_str(), width, height, 4, rgba.data(), width * 4)) {
-    Log::error("writePng: cannot write \"" + file.string() + "\"");
-    return false;
-  }
-  return true;
+  return writeAtomically(file, *bytes);
 }
 
 }  // namespace engine

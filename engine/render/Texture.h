@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -35,7 +37,15 @@ class Texture : public Object {
   std::uint64_t _version = 0;
 };
 
-// Writes RGBA bytes (top row first) as a PNG; false, logged, on failure.
-bool writePng(const std::filesystem::path& file, int width, int height, std::span<const std::uint8_t> rgba);
+// Which channels of RGBA pixels a PNG keeps.
+enum class PngChannels { Rgba, Rgb };
+
+// RGBA bytes (top row first) as PNG file bytes; empty, logged, when the buffer does not match
+// the size or encoding fails.
+std::optional<std::string> encodePng(int width, int height, std::span<const std::uint8_t> rgba,
+                                     PngChannels channels = PngChannels::Rgba);
+// encodePng written atomically; false, logged, on failure.
+bool writePng(const std::filesystem::path& file, int width, int height, std::span<const std::uint8_t> rgba,
+              PngChannels channels = PngChannels::Rgba);
 
 }  // namespace engine

@@ -28,11 +28,18 @@ class DataFolder {
   // True for a name that stays inside the folder.
   static bool isContainedName(std::string_view relative);
 
+  // The app's folder for code that is never handed one (framework helpers); the app binds it
+  // for its run. Null when unbound.
+  static const DataFolder* current() { return _current; }
+  static void bind(const DataFolder* folder) { _current = folder; }
+
  private:
   bool ensureExists() const;
 
   std::filesystem::path _root;
   mutable bool _created = false;
+
+  static inline const DataFolder* _current = nullptr;
 };
 
 }  // namespace engine

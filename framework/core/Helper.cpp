@@ -1,11 +1,23 @@
 #include "framework/core/Helper.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <utility>
+#include <vector>
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/Log.h"
 
 namespace Vorn::Utility {
 
@@ -127,6 +139,76 @@ std::string Helper::MemoryAddress::Get(const void* object) {
   std::string text = "0x";
   text += upperHex(reinterpret_cast<std::uintptr_t>(object));
   return text;
+}
+
+std::shared_ptr<engine::Texture> Helper::getScreenshot(const engine::Camera& camera) {
+  if (const engine::RenderTexture* target = camera.targetTexture.get())
+    return engine::Texture::fromPixels(target->width(), target->height(), target->pixels());
+  engine::Renderer* renderer = engine::Renderer::current();
+  if (!renderer) {
+    engine::Log::error("[Helper.getScreenshot] no renderer to draw the camera with");
+    return nullptr;
+  }
+  engine::ScreenSize size = engine::Screen::size();
+  std::vector<std::uint8_t> pixels = renderer->renderCamera(camera, size);
+  if (pixels.empty()) return nullptr;
+  return engine::Texture::fromPixels(size.width, size.height, pixels);
+}
+
+bool Helper::makeSquarePngFromOurVirtualThingy(const engine::Camera& camera) {
+  const engine::DataFolder* folder = engine::DataFolder::current();
+  if (!folder) {
+    engine::Log::error("[Helper.makeSquarePngFromOurVirtualThingy] no data folder, nothing written");
+    return false;
+  }
+  return makeSquarePngFromOurVirtualThingy(camera, *folder);
+}
+
+bool Helper::makeSquarePngFromOurVirtualThingy(const engine::Camera& camera, const engine::DataFolder& folder) {
+  constexpr int kSide = 512;
+  engine::Renderer* renderer = engine::Renderer::current();
+  if (!renderer) {
+    engine::Log::error("[Helper.makeSquarePngFromOurVirtualThingy] no renderer to draw the camera with");
+    return false;
+  }
+  std::optional<std::filesystem::path> file = folder.path("p.png");
+  if (!file) return false;
+  std::vector<std::uint8_t> pixels = renderer->renderCamera(camera, {kSide, kSide}, 1.f);
+  if (pixels.empty()) return false;
+  return engine::writePng(*file, kSide, kSide, pixels, engine::PngChannels::Rgb);
+}
+
+std::shared_ptr<engine::Texture> Helper::textureFromSprite(const engine::Sprite& sprite) {
+  engine::Sprite resolved = sprite;
+  engine::Renderer* renderer = engine::Renderer::current();
+  if (!resolved.resolve(renderer ? renderer->textures() : nullptr)) {
+    engine::Log::error("[Helper.textureFromSprite] the sprite has no picture");
+    return nullptr;
+  }
+  const engine::Texture& texture = *resolved.loaded;
+  engine::PixelRect rect = resolved.sourceRect();
+  int x0 = std::clamp(int(std::lround(rect.x)), 0, texture.width());
+  int y0 = std::clamp(int(std::lround(rect.y)), 0, texture.height());
+  int x1 = std::clamp(int(std::lround(rect.x + rect.width)), 0, texture.width());
+  int y1 = std::clamp(int(std::lround(rect.y + rect.height)), 0, texture.height());
+  if (x1 <= x0 || y1 <= y0) {
+    engine::Log::error("[Helper.textureFromSprite] the sprite's rect holds no pixels of its texture");
+    return nullptr;
+  }
+  // Only a sprite over the whole picture can share it; a full-width strip still needs its rows cut.
+  if (x0 == 0 && y0 == 0 && x1 == texture.width() && y1 == texture.height()) return resolved.loaded;
+
+  int width = x1 - x0;
+  int height = y1 - y0;
+  std::vector<std::uint8_t> pixels;
+  pixels.reserve(std::size_t(width) * std::size_t(height) * 4);
+  std::span<const std::uint8_t> source = texture.pixels();
+  // Rects count rows from the bottom; pixels are stored top row first.
+  for (int row = texture.height() - y1; row < texture.height() - y0; ++row) {
+    auto begin = source.begin() + (std::ptrdiff_t(row) * texture.width() + x0) * 4;
+    pixels.insert(pixels.end(), begin, begin + std::ptrdiff_t(width) * 4);
+  }
+  return engine::Texture::fromPixels(width, height, pixels);
 }
 
 }  // namespace Vorn::Utility

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Transform.h"
+#include "engine/services/Log.h"
 #include "engine/ui/EventSystem.h"
 
 namespace Vorn {
@@ -184,5 +185,18 @@ std::vector<engine::RaycastResult> VornExtensions::GetEventSystemRaycastResults(
 }
 
 void VornExtensions::setAlpha(engine::Graphic& graphic, float alpha) { graphic.color = graphic.color.withAlpha(alpha); }
+
+engine::Sprite VornExtensions::convertToSprite(std::shared_ptr<engine::Texture> texture) {
+  engine::Sprite sprite;
+  sprite.pivot = {0.f, 0.f};
+  sprite.pixelsPerUnit = 100.f;
+  if (!texture) {
+    engine::Log::error("[VornExtensions.convertToSprite] no texture to make a sprite of");
+    return sprite;
+  }
+  sprite.rect = {0.f, 0.f, float(texture->width()), float(texture->height())};
+  sprite.loaded = std::move(texture);
+  return sprite;
+}
 
 }  // namespace Vorn

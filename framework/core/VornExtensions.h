@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
@@ -120,6 +122,11 @@ class VornExtensions {
   static engine::Color ToGrayscale(engine::Color color);
   static engine::Color HSVtoRGB(engine::Vector3 hsv);
   static engine::Vector3 RGBtoHSV(engine::Color color);
+
+  // ---- pictures
+  // A sprite of the whole texture, pivot at the bottom left, 100 texture pixels per world unit.
+  // A null texture gives an empty sprite (logged).
+  static engine::Sprite convertToSprite(std::shared_ptr<engine::Texture> texture);
 
   // ---- text
   static std::string lastComponent(std::string_view str);

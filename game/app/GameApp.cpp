@@ -53,6 +53,7 @@ GameApp::GameApp(const AppOptions& options)
   engine::AudioClipCache::bind(&_clips);
   _assets.addProvider("Audio/", [this](std::string_view path) -> engine::Asset* { return _clips.load(path); });
   engine::Input::bind(&_input);
+  engine::DataFolder::bind(&_data);
 
   engine::WindowOptions windowOptions;
   windowOptions.headless = options.headless;
@@ -83,6 +84,7 @@ GameApp::~GameApp() {
   engine::AudioClipCache::bind(nullptr);
   engine::Input::bind(nullptr);
   Vorn::DB::EncryptedDatabase::bindEnvironment(nullptr);
+  engine::DataFolder::bind(nullptr);
 }
 
 bool GameApp::start() {

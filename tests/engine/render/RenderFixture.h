@@ -64,6 +64,16 @@ class RenderFixture : public ::testing::Test {
     return object;
   }
 
+  // A square two units wide at the origin, under an orthographic main camera ten units back that
+  // clears to background (one unit is a tenth of the view's height).
+  engine::Camera* addSquareScene(engine::Material& material, engine::Color background) {
+    engine::Camera* camera = addCamera({0.f, 0.f, -10.f}, true);
+    camera->backgroundColor = background;
+    addMesh("Square", {{-1.f, -1.f, 0.f}, {1.f, -1.f, 0.f}, {1.f, 1.f, 0.f}, {-1.f, 1.f, 0.f}}, {0, 1, 2, 0, 2, 3},
+            material);
+    return camera;
+  }
+
   // Pixel (x, y) of the last frame, y counted from the bottom like screen points.
   std::array<int, 4> pixelAt(int x, int y) const {
     std::vector<std::uint8_t> pixels = renderer->readPixels();
