@@ -56,6 +56,7 @@ GameApp::GameApp(const AppOptions& options)
   _renderer = _window ? engine::Renderer::create(*_window) : engine::Renderer::createHeadless();
   if (_renderer) {
     _renderer->setTextures(&_textures);
+    engine::addUiOverlayPass(*_renderer, _uiPainter);
     engine::Screen::setSize(_renderer->size());
   }
 
