@@ -17,9 +17,9 @@ Bounds BoxCollider::bounds() const {
 }
 
 void BoxCollider::serialize(Archive& ar) {
+  Collider::serialize(ar);
   ar("center", center);
   ar("size", size);
-  ar("isTrigger", isTrigger);
 }
 
 }  // namespace engine

@@ -1,20 +1,18 @@
 #pragma once
 
 #include "engine/core/Vector3.h"
-#include "engine/physics3d/Bounds.h"
-#include "engine/scene/Component.h"
+#include "engine/physics3d/Collider.h"
 
 namespace engine {
 
 // A box in its object's frame. For now it only answers its world bounds; the 3D contacts come later.
-class BoxCollider : public Component {
+class BoxCollider : public Collider {
  public:
   Vector3 center;
   Vector3 size = Vector3::one();
-  bool isTrigger = false;
 
   // The world-space box around the rotated and scaled collider.
-  Bounds bounds() const;
+  Bounds bounds() const override;
 
   void serialize(Archive& ar) override;
 };

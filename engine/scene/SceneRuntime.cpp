@@ -11,6 +11,17 @@ namespace engine {
 namespace {
 SceneRuntime* g_current = nullptr;
 
+// A hook that throws is logged and the frame goes on, as a player would want: one broken
+// component must not end the game.
+template <class F>
+void guarded(const Component& component, const char* hook, F&& call) {
+  try {
+    call();
+  } catch (const std::exception& error) {
+    Log::error(std::string("[SceneRuntime] ") + hook + " of '" + component.name() + "' threw: " + error.what());
+  }
+}
+
 bool runsBefore(const Component* a, const Component* b) {
   int oa = a->executionOrder(), ob = b->executionOrder();
   return oa != ob ? oa < ob : a->creationOrder() < b->creationOrder();
@@ -118,7 +129,7 @@ void SceneRuntime::activateList(std::vector<Component*> found) {
     if (!c || !c->gameObject().activeInHierarchy()) continue;
     if (!c->_awoken) {
       c->_awoken = true;
-      c->awake();
+      guarded(*c, "awake", [c] { c->awake(); });
       // awake may have destroyed it, even freed it at once.
       c = static_cast<Component*>(Object::find(id));
       if (!c || !c->gameObject().activeInHierarchy()) continue;
@@ -140,13 +151,13 @@ void SceneRuntime::deactivate(GameObject& root) {
 
 void SceneRuntime::runEnable(Component& component) {
   component._on = true;
-  component.onEnable();
+  guarded(component, "onEnable", [&] { component.onEnable(); });
   if (!component._started) _startQueue.push_back(component.id());
 }
 
 void SceneRuntime::runDisable(Component& component) {
   component._on = false;
-  component.onDisable();
+  guarded(component, "onDisable", [&] { component.onDisable(); });
 }
 
 SceneRuntime::ActivationBatch::ActivationBatch(SceneRuntime& runtime) : _runtime(runtime) { ++_runtime._batchDepth; }
@@ -207,7 +218,8 @@ void SceneRuntime::destroyImmediate(Object* target) {
       if (auto* c = static_cast<Component*>(Object::findAllocated(id)); c && c->_on) runDisable(*c);
     for (ObjectId id : ids) {
       _routines.stopAll(id.value());
-      if (auto* c = static_cast<Component*>(Object::findAllocated(id)); c && c->_awoken) c->onDestroy();
+      if (auto* c = static_cast<Component*>(Object::findAllocated(id)); c && c->_awoken)
+        guarded(*c, "onDestroy", [c] { c->onDestroy(); });
     }
     if (Object::findAllocated(object->id()) == object) freeObject(object);
   } else if (auto* component = dynamic_cast<Component*>(target)) {
@@ -218,7 +230,7 @@ void SceneRuntime::destroyImmediate(Object* target) {
     component->markDestroyed();
     if (component->_on) runDisable(*component);
     _routines.stopAll(component->id().value());
-    if (component->_awoken) component->onDestroy();
+    if (component->_awoken) guarded(*component, "onDestroy", [component] { component->onDestroy(); });
     if (Object::findAllocated(component->id()) == component) freeComponent(component);
   } else {
     target->markDestroyed();
@@ -423,7 +435,7 @@ void SceneRuntime::runStarts() {
     for (ObjectId id : idsOf(ready))
       if (auto* c = static_cast<Component*>(Object::find(id)); c && c->_on && !c->_started) {
         c->_started = true;
-        c->start();
+        guarded(*c, "start", [c] { c->start(); });
       }
   }
 }
@@ -432,7 +444,8 @@ void SceneRuntime::forEachRunning(void (Component::*hook)()) {
   std::size_t count = _entries.size();
   for (std::size_t i = 0; i < count; ++i) {
     const Entry& e = _entries[i];
-    if (Object::find(e.id) && e.component->_on && e.component->_started) (e.component->*hook)();
+    if (Object::find(e.id) && e.component->_on && e.component->_started)
+      guarded(*e.component, "update", [&] { (e.component->*hook)(); });
   }
 }
 
@@ -467,7 +480,7 @@ void SceneRuntime::notifyAll(Hook&& hook) {
   std::vector<ObjectId> ids;
   for (const Entry& e : _entries) ids.push_back(e.id);
   for (ObjectId id : ids)
-    if (auto* c = static_cast<Component*>(Object::find(id)); c && c->_on) hook(*c);
+    if (auto* c = static_cast<Component*>(Object::find(id)); c && c->_on) guarded(*c, "notice", [&] { hook(*c); });
 }
 
 void SceneRuntime::notifyFocus(bool focused) {

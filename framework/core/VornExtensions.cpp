@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <charconv>
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Vorn {
 
@@ -108,5 +111,78 @@ std::string VornExtensions::lastComponent(std::string_view str) {
   std::size_t dot = str.rfind('.');
   return std::string(dot == std::string_view::npos ? str : str.substr(dot + 1));
 }
+
+namespace {
+// A float as the shortest text that reads back as the same value ("12.5", "3").
+std::string plainFloat(float value) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
+}
+}  // namespace
+
+engine::Tween VornExtensions::nextFrame(engine::Component* component, std::function<void()> callback) {
+  return delayCall(component, 0.f, std::move(callback));
+}
+
+engine::Tween VornExtensions::delayCall(engine::Component* component, float delay, std::function<void()> callback) {
+  engine::Tween call = engine::Tween::delayedCall(delay, std::move(callback), /*ignoreTimeScale=*/true);
+  if (component) call.setLink(*component);
+  return call;
+}
+
+engine::Tween VornExtensions::DOText(engine::Text& text, int from, int to, float duration) {
+  if (duration <= 0.f) {
+    text.setText(std::to_string(to));
+    return {};
+  }
+  engine::Ref<engine::Text> label(&text);
+  engine::Tween counting = engine::Tween::value(0.f, 1.f, duration, [label, from, to](float t) {
+    if (label) label->setText(std::to_string(int(std::ceil(float(to - from) * t + float(from)))));
+  });
+  counting.setLink(text);
+  return counting;
+}
+
+engine::Tween VornExtensions::DOTextCount(engine::Text& text, float from, float to, int total, float duration) {
+  if (duration <= 0.f) {
+    text.setText(plainFloat(to));
+    return {};
+  }
+  engine::Ref<engine::Text> label(&text);
+  engine::Tween counting = engine::Tween::value(0.f, 1.f, duration, [label, from, to, total](float t) {
+    if (label) label->setText(std::to_string(int(std::ceil(from + (to - from) * t))) + " / " + std::to_string(total));
+  });
+  counting.setLink(text);
+  return counting;
+}
+
+bool VornExtensions::IsPointerOverUIElement(engine::RaycastResult& hit) {
+  return IsPointerOverUIElement(GetEventSystemRaycastResults(), hit);
+}
+
+bool VornExtensions::IsPointerOverUIElement(const std::vector<engine::RaycastResult>& results, engine::RaycastResult& hit) {
+  for (const engine::RaycastResult& r : results) {
+    if (r.layer == Layer_UI) {
+      hit = r;
+      return true;
+    }
+  }
+  hit = results.empty() ? engine::RaycastResult{} : results.front();
+  return false;
+}
+
+bool VornExtensions::IsPointerOverUIElement() {
+  engine::RaycastResult hit;
+  return IsPointerOverUIElement(hit);
+}
+
+std::vector<engine::RaycastResult> VornExtensions::GetEventSystemRaycastResults() {
+  const engine::Input& input = engine::Input::current();
+  engine::Vector2 pointer = input.touchCount() > 0 ? input.getTouch(0).position : input.mousePosition();
+  return engine::EventSystem::raycastAll(pointer);
+}
+
+void VornExtensions::setAlpha(engine::Graphic& graphic, float alpha) { graphic.color = graphic.color.withAlpha(alpha); }
 
 }  // namespace Vorn

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Text.h"
 #include "framework/core/Dispatcher.h"
 
 namespace engine {
@@ -118,6 +123,24 @@ class VornExtensions {
 
   // ---- text
   static std::string lastComponent(std::string_view str);
+
+  // ---- delayed calls, on unscaled time. Tied to the component: once it is destroyed the call
+  // is dropped, never run.
+  static engine::Tween nextFrame(engine::Component* component, std::function<void()> callback);
+  static engine::Tween delayCall(engine::Component* component, float delay, std::function<void()> callback);
+
+  // ---- counting labels; with duration <= 0 the label shows `to` at once and no tween is made
+  static engine::Tween DOText(engine::Text& text, int from, int to, float duration);
+  static engine::Tween DOTextCount(engine::Text& text, float from, float to, int total, float duration);
+
+  // ---- UI
+  // A UI ray cast at the pointer (touch 0, else the mouse): is any hit on layer 5? `hit` is that
+  // hit, else the first hit, else empty.
+  static bool IsPointerOverUIElement(engine::RaycastResult& hit);
+  static bool IsPointerOverUIElement(const std::vector<engine::RaycastResult>& results, engine::RaycastResult& hit);
+  static bool IsPointerOverUIElement();
+  static std::vector<engine::RaycastResult> GetEventSystemRaycastResults();
+  static void setAlpha(engine::Graphic& graphic, float alpha);
 
  private:
   static std::mt19937& rng();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Ref.h"
+#include "engine/services/Log.h"
 #include "tests/engine/scene/LifecycleRecorder.h"
 
 using engine::GameObject;
@@ -232,6 +233,19 @@ TEST_F(SceneRuntimeTest, ReparentingKeepsOrResetsTheWorldPose) {
   EXPECT_EQ(child->transform().siblingIndex(), 1);
   child->transform().setAsFirstSibling();
   EXPECT_EQ(runtime.activeScene()->rootObjects().front(), child);
+}
+
+TEST_F(SceneRuntimeTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
+  struct Faulty : engine::Component {
+    void update() override { throw std::runtime_error("broken"); }
+  };
+  engine::Log::Capture capture;
+  runtime.createObject("Bad")->addComponent<Faulty>();
+  runtime.createObject("Good")->addComponent<Recorder>(log, "good");
+  runtime.frame(kFrame);
+  EXPECT_TRUE(capture.contains("update of 'Bad' threw: broken"));
+  Lines lines = log.take();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "good.update"), lines.end());
 }
 
 TEST_F(SceneRuntimeTest, ApplicationNoticesReachRunningComponentsOnly) {
