@@ -1,9 +1,15 @@
 #include "framework/FrameworkTypes.h"
 
+#include "framework/camera/FrameworkCameraTypes.h"
 #include "framework/core/FrameworkCoreTypes.h"
+#include "framework/ui/FrameworkUiTypes.h"
 
 namespace Vorn {
 
-void registerFrameworkTypes(engine::TypeRegistry& types) { registerFrameworkCoreTypes(types); }
+void registerFrameworkTypes(engine::TypeRegistry& types) {
+  registerFrameworkCoreTypes(types);
+  registerFrameworkCameraTypes(types);
+  registerFrameworkUiTypes(types);
+}
 
 }  // namespace Vorn

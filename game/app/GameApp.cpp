@@ -11,6 +11,7 @@
 #include "engine/services/Log.h"
 #include "engine/time/Time.h"
 #include "framework/FrameworkTypes.h"
+#include "framework/core/GizmosExtensions.h"
 #include "game/GameTypes.h"
 
 namespace digfall {
@@ -57,6 +58,7 @@ GameApp::GameApp(const AppOptions& options)
   if (_renderer) {
     _renderer->setTextures(&_textures);
     engine::addUiOverlayPass(*_renderer, _uiPainter);
+    _renderer->addOverlayPass(&Vorn::GizmosExtensions::drawOverlay, 100);
     engine::Screen::setSize(_renderer->size());
   }
 
@@ -105,6 +107,8 @@ bool GameApp::step() {
   }
   _input.setScreenHeight(float(engine::Screen::height()));
   _input.beginFrame();
+  // F9 switches the designers' marker overlay.
+  if (_input.getKeyDown(engine::Key::F9)) Vorn::GizmosExtensions::setEnabled(!Vorn::GizmosExtensions::enabled());
 
   // Headless runs use a fixed delta so every run is the same.
   float delta = kHeadlessFrame;
