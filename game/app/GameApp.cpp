@@ -59,7 +59,8 @@ GameApp::GameApp(const AppOptions& options)
     _renderer->setTextures(&_textures);
     engine::addUiOverlayPass(*_renderer, _uiPainter);
     _renderer->addOverlayPass(&Vorn::GizmosExtensions::drawOverlay, 100);
-    engine::Screen::setSize(_renderer->size());
+    // The renderer learns its frame size at its first frame; the UI needs it before that.
+    engine::Screen::setSize(_window ? _window->size() : engine::Renderer::kDefaultHeadlessSize);
   }
 
   _runtime.addSystem(&_physics);
@@ -105,6 +106,7 @@ bool GameApp::step() {
     }
     _input.queue(events.input);
   }
+  if (_renderer && _renderer->size().width > 0) engine::Screen::setSize(_renderer->size());
   _input.setScreenHeight(float(engine::Screen::height()));
   _input.beginFrame();
   // F9 switches the designers' marker overlay.
