@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "RenderFixture.h"
@@ -81,30 +80,12 @@ TEST_F(RenderUiPainterTest, FixtureSceneMatchesGoldenImage) {
 
   runtime.frame(1.f / 60.f);
   runtime.frame(1.f / 60.f);
-  std::vector<std::uint8_t> pixels = renderer->readPixels();
-  ASSERT_EQ(pixels.size(), std::size_t(kSize.width * kSize.height * 4));
   // The fill ends three quarters along: its light half, its dark half, then the background.
   EXPECT_GT(pixelAt(30, 50)[1], 230);
   EXPECT_LT(pixelAt(75, 50)[0], 60);
   EXPECT_EQ(pixelAt(95, 50), test::rgba(camera->backgroundColor));
 
-  if (std::getenv("DIGFALL_UPDATE_GOLDEN")) {
-    ASSERT_TRUE(renderer->saveScreenshot(kGolden));
-    GTEST_SKIP() << "golden image written to " << kGolden;
-  }
-  auto golden = engine::Texture::loadPng(kGolden);
-  ASSERT_TRUE(golden) << "missing " << kGolden;
-  ASSERT_EQ(golden->width(), kSize.width);
-  ASSERT_EQ(golden->height(), kSize.height);
-  // Tolerant of small rasterizer and font differences: a few channel steps anywhere, larger
-  // ones only on a handful of edge pixels.
-  int offPixels = 0;
-  for (std::size_t i = 0; i < pixels.size(); i += 4) {
-    int worst = 0;
-    for (std::size_t c = 0; c < 4; ++c) worst = std::max(worst, std::abs(int(pixels[i + c]) - int(golden->pixels()[i + c])));
-    if (worst > 6) ++offPixels;
-  }
-  EXPECT_LE(offPixels, kSize.width * kSize.height / 100) << "pixels differing from the golden image";
+  expectMatchesGolden(kGolden, 100);
 }
 
 }  // namespace
