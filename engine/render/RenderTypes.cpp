@@ -6,6 +6,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteAsset.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/serial/TypeRegistry.h"
 
@@ -21,6 +22,7 @@ void registerRenderTypes(TypeRegistry& registry) {
   registry.add<Light>("Light");
   registry.add<Material>("Material");
   registry.add<AnimatorController>("AnimatorController");
+  registry.add<SpriteAsset>("Sprite");
 }
 
 }  // namespace engine

@@ -7,6 +7,13 @@
 #include "framework/core/TriggerArea.h"
 #include "framework/core/Dispatcher.h"
 #include "framework/core/FrameCounter.h"
+#include "framework/core/LightFlicker.h"
+#include "framework/core/LoadingScreen.h"
+#include "framework/core/MiniLoadingScreen.h"
+#include "framework/core/SceneManager.h"
+#include "framework/core/TargetPoint.h"
+#include "framework/core/TargetRect.h"
+#include "framework/core/pooler/ObjectPooler.h"
 #include "framework/core/MultipleEventSystemAvoider.h"
 #include "framework/core/ObjectPool.h"
 
@@ -20,4 +27,11 @@ void registerFrameworkCoreTypes(engine::TypeRegistry& registry) {
   registry.add<Vorn::CollisionListener>("Vorn.CollisionListener");
   registry.add<Vorn::TriggerArea>("Vorn.TriggerArea");
   registry.add<Vorn::ObjectPool>("Vorn.ObjectPool");
+  registry.add<VornCore::SceneManager>("VornCore.SceneManager");
+  registry.add<VornCore::LoadingScreens::LoadingScreen>("VornCore.LoadingScreens.LoadingScreen");
+  registry.add<VornCore::LoadingScreens::MiniLoadingScreen>("VornCore.LoadingScreens.MiniLoadingScreen");
+  registry.add<VornCore::ObjectPooler>("VornCore.ObjectPooler");
+  registry.add<VornCore::TargetRect>("VornCore.TargetRect");
+  registry.add<Vorn::TargetPoint>("Vorn.TargetPoint");
+  registry.add<Vorn::LightFlicker>("Vorn.LightFlicker");
 }

@@ -11,6 +11,7 @@
 #include "engine/services/Log.h"
 #include "engine/time/Time.h"
 #include "framework/FrameworkTypes.h"
+#include "framework/core/GizmosExtensions.h"
 #include "game/GameTypes.h"
 #include "framework/database/EncryptedDatabase.h"
 
@@ -62,7 +63,10 @@ GameApp::GameApp(const AppOptions& options)
   _renderer = _window ? engine::Renderer::create(*_window) : engine::Renderer::createHeadless();
   if (_renderer) {
     _renderer->setTextures(&_textures);
-    engine::Screen::setSize(_renderer->size());
+    engine::addUiOverlayPass(*_renderer, _uiPainter);
+    _renderer->addOverlayPass(&Vorn::GizmosExtensions::drawOverlay, 100);
+    // The renderer learns its frame size at its first frame; the UI needs it before that.
+    engine::Screen::setSize(_window ? _window->size() : engine::Renderer::kDefaultHeadlessSize);
   }
 
   _runtime.addSystem(&_physics);
@@ -110,8 +114,11 @@ bool GameApp::step() {
     }
     _input.queue(events.input);
   }
+  if (_renderer && _renderer->size().width > 0) engine::Screen::setSize(_renderer->size());
   _input.setScreenHeight(float(engine::Screen::height()));
   _input.beginFrame();
+  // F9 switches the designers' marker overlay.
+  if (_input.getKeyDown(engine::Key::F9)) Vorn::GizmosExtensions::setEnabled(!Vorn::GizmosExtensions::enabled());
 
   // Headless runs use a fixed delta so every run is the same.
   float delta = kHeadlessFrame;

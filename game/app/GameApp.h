@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RenderUiPainter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ContentScenes.h"
@@ -67,6 +68,7 @@ class GameApp {
   std::unique_ptr<engine::AudioBackend> _audioBackend;
   std::unique_ptr<engine::AudioSystem> _audio;
   std::unique_ptr<engine::Window> _window;
+  engine::RenderUiPainter _uiPainter;  // outlives the renderer that calls it
   std::unique_ptr<engine::Renderer> _renderer;
   double _lastFrameTime = -1.0;
   bool _quitSent = false;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
 
@@ -79,6 +82,30 @@ class RenderFixture : public ::testing::Test {
     std::vector<std::uint8_t> pixels = renderer->readPixels();
     std::size_t at = (std::size_t(kSize.height - 1 - y) * kSize.width + std::size_t(x)) * 4;
     return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
+  }
+
+  // Compares the last frame with a golden PNG, tolerant of small rasterizer and font differences:
+  // a few channel steps on any pixel, larger ones only on at most 1 in offShare pixels (edges).
+  // DIGFALL_UPDATE_GOLDEN=1 writes the golden image instead and skips.
+  void expectMatchesGolden(const std::filesystem::path& golden, int offShare) {
+    std::vector<std::uint8_t> pixels = renderer->readPixels();
+    ASSERT_EQ(pixels.size(), std::size_t(kSize.width * kSize.height * 4));
+    if (std::getenv("DIGFALL_UPDATE_GOLDEN")) {
+      ASSERT_TRUE(renderer->saveScreenshot(golden));
+      GTEST_SKIP() << "golden image written to " << golden;
+    }
+    auto expected = engine::Texture::loadPng(golden);
+    ASSERT_TRUE(expected) << "missing " << golden;
+    ASSERT_EQ(expected->width(), kSize.width);
+    ASSERT_EQ(expected->height(), kSize.height);
+    int offPixels = 0;
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+      int worst = 0;
+      for (std::size_t c = 0; c < 4; ++c)
+        worst = std::max(worst, std::abs(int(pixels[i + c]) - int(expected->pixels()[i + c])));
+      if (worst > 6) ++offPixels;
+    }
+    EXPECT_LE(offPixels, kSize.width * kSize.height / offShare) << "pixels differing from the golden image";
   }
 
   engine::SceneRuntime runtime;

@@ -12,7 +12,9 @@ TEST(GameApp, StartSceneLoadsAndRunsHeadless) {
   game.runFrames(30);
   EXPECT_EQ(engine::Time::frameCount(), 30);
   ASSERT_TRUE(engine::Camera::main());
-  EXPECT_EQ(game.runtime().activeScene()->name(), "Start");
+  // The start scene stays loaded beside the scene its scene manager switched to.
+  EXPECT_NE(game.runtime().findScene("Start"), nullptr);
+  EXPECT_EQ(game.runtime().activeScene()->name(), "Main Scene");
 }
 
 TEST(GameApp, MissingStartSceneFailsCleanly) {

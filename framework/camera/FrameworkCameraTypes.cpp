@@ -1,0 +1,7 @@
+#include "framework/camera/FrameworkCameraTypes.h"
+
+#include "framework/camera/HorizontalCamera.h"
+
+void registerFrameworkCameraTypes(engine::TypeRegistry& registry) {
+  registry.add<Vorn::HorizontalCamera>("Vorn.HorizontalCamera");
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/serial/TypeRegistry.h"
+
+// Registers the framework's camera components under the names content files use.
+void registerFrameworkCameraTypes(engine::TypeRegistry& registry);

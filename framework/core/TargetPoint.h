@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+namespace Vorn {
+
+// A point marker for designers. Drawn by the gizmo overlay when that is on.
+class TargetPoint : public engine::Component {
+ public:
+  engine::Vector3 worldPosition() const { return transform().position(); }
+  engine::Color gizmoColor() const { return _gizmoColor; }
+  float gizmoRadius() const { return _gizmoRadius; }
+
+  void serialize(engine::Archive& ar) override;
+
+ private:
+  engine::Ref<engine::Transform> _ancestor;
+  std::string _targetName;
+  engine::Color _gizmoColor{1.f, 0.f, 1.f, 1.f};
+  float _gizmoRadius = 1.f;
+  bool _showWireframe = false;
+};
+
+}  // namespace Vorn

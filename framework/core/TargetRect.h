@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace VornCore {
+
+// A box marker; obstacles size it to their clip area. Drawn by the gizmo overlay when that is on.
+class TargetRect : public engine::Component {
+ public:
+  void setSize(engine::Vector3 size) { _size = size; }
+  engine::Vector3 size() const { return _size; }
+  engine::Vector3 worldPosition() const;
+  engine::Color gizmoColor() const { return _gizmoColor; }
+  bool showWireframe() const { return _showWireframe; }
+
+  void serialize(engine::Archive& ar) override;
+
+ private:
+  engine::Color _gizmoColor{1.f, 0.f, 1.f, 1.f};
+  engine::Vector3 _size{5.f, 1.f, 3.f};
+  bool _showWireframe = false;
+};
+
+}  // namespace VornCore
