@@ -1,0 +1,29 @@
+#include "framework/data/BaseDataSO.h"
+
+#include "engine/serial/Archive.h"
+#include "engine/services/Log.h"
+
+namespace Vorn {
+
+void BaseDataSO::reset() {
+  level = 1;
+  version = 0;
+  firstLaunchTime = 0;
+  initialPlayTime = 0;
+  disableAds = false;
+  disableHaptic = false;
+  sound = true;
+  engine::Log::info("[BaseDataSO::reset]");
+}
+
+void BaseDataSO::serialize(engine::Archive& ar) {
+  ar("level", level);
+  ar("version", version);
+  ar("firstLaunchTime", firstLaunchTime);
+  ar("initialPlayTime", initialPlayTime);
+  ar("disableAds", disableAds);
+  ar("disableHaptic", disableHaptic);
+  ar("sound", sound);
+}
+
+}  // namespace Vorn

@@ -1,0 +1,281 @@
+#include "framework/database/EncryptedDatabase.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "engine/serial/Archive.h"
+#include "engine/serial/JsonReader.h"
+#include "engine/serial/JsonWriter.h"
+#include "engine/services/Aes.h"
+#include "engine/services/AtomicFile.h"
+#include "engine/services/Base64.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/Log.h"
+#include "engine/services/Preferences.h"
+#include "framework/core/TypeName.h"
+
+namespace Vorn::DB {
+namespace {
+
+constexpr std::array<std::uint8_t, engine::kAesBlockSize> kZeroIv{};
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kDeserializeError = "[EncryptedDatabase::Load] Error deserializing save data, couldn't load!";
+
+// The asset's fields in their JSON form; references as live ids, so a restore finds the same objects.
+nlohmann::json fieldsOf(BaseScriptableObject& asset) {
+  return nlohmann::json(engine::JsonWriter({}, nullptr, engine::RefMode::Clone).write(asset));
+}
+
+void restoreFields(BaseScriptableObject& asset, const nlohmann::json& fields) {
+  engine::JsonReader(fields, {}, nullptr, engine::RefMode::Clone).read(asset);
+}
+
+// Floats that were not finite are stored as these texts.
+std::optional<double> nonFiniteNumber(const nlohmann::json& value) {
+  if (!value.is_string()) return std::nullopt;
+  const auto& text = value.get_ref<const std::string&>();
+  if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
+  if (text == "Infinity") return std::numeric_limits<double>::infinity();
+  if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
+  return std::nullopt;
+}
+
+}  // namespace
+
+void EncryptedDatabase::bindEnvironment(const SaveEnvironment* environment) {
+  _environment = environment;
+  ENCRYPT_KEY.reset();
+  if (environment && environment->settings) {
+    ENCRYPT_KEY = resolveSaveKey(*environment->settings);
+    if (!ENCRYPT_KEY->ok()) engine::Log::error("[EncryptedDatabase] " + ENCRYPT_KEY->error());
+  }
+}
+
+const std::string* EncryptedDatabase::saveKey(std::string_view caller) {
+  if (!_environment || !_environment->settings) {
+    engine::Log::error(std::string(caller) + " no save environment is bound; nothing is read or written");
+    return nullptr;
+  }
+  if (!ENCRYPT_KEY) ENCRYPT_KEY = resolveSaveKey(*_environment->settings);
+  if (!ENCRYPT_KEY->ok()) {
+    engine::Log::error(std::string(caller) + " " + ENCRYPT_KEY->error());
+    return nullptr;
+  }
+  return &ENCRYPT_KEY->value();
+}
+
+std::optional<std::filesystem::path> EncryptedDatabase::dataPath(std::string_view relative) {
+  if (!_environment || !_environment->folder) {
+    engine::Log::error("[EncryptedDatabase] no data folder is bound");
+    return std::nullopt;
+  }
+  return _environment->folder->path(relative);
+}
+
+void EncryptedDatabase::SaveGame() {
+  if (EncryptedDatabase* database = instance()) database->Save();
+}
+
+void EncryptedDatabase::ResetDatabase() {
+  for (auto& asset : _saveData)
+    if (asset) asset->reset();
+  Save();
+}
+
+void EncryptedDatabase::Save() { writeSaveFile(); }
+
+std::string EncryptedDatabase::keyOf(const BaseScriptableObject& asset) { return fullTypeName(typeid(asset)); }
+
+std::string EncryptedDatabase::GetSaveDataJson(Formatting formatting) {
+  // Two assets of one class share a member: the later one's values at the first one's place.
+  std::vector<std::pair<std::string, BaseScriptableObject*>> members;
+  for (auto& asset : _saveData) {
+    if (!asset) continue;
+    std::string key = keyOf(*asset);
+    auto same = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.first == key; });
+    if (same != members.end()) {
+      same->second = asset.get();
+    } else {
+      members.emplace_back(std::move(key), asset.get());
+    }
+  }
+  SaveJsonWriter writer(formatting);
+  writer.beginObject();
+  for (auto& [key, asset] : members) {
+    writer.key(key);
+    writer.beginObject();
+    writer.writeFields(*asset);
+    writer.key("getSaveDataOrderId");
+    writer.writeInteger(asset->getSaveDataOrderId());
+    writer.key("name");
+    writer.writeString(asset->name());
+    writer.key("hideFlags");
+    writer.writeInteger(0);
+    writer.endObject();
+  }
+  writer.endObject();
+  return writer.text();
+}
+
+engine::Result<std::string> EncryptedDatabase::EncryptString(std::string_view key, std::string_view plainText) {
+  auto cipher = engine::aes128CbcEncrypt(engine::asBytes(key), kZeroIv, engine::asBytes(plainText));
+  if (!cipher) return engine::Failure{cipher.error()};
+  return engine::base64Encode(cipher.value());
+}
+
+engine::Result<std::string> EncryptedDatabase::DecryptString(std::string_view key, std::string_view cipherText) {
+  auto bytes = engine::base64Decode(cipherText);
+  if (!bytes) return engine::Failure{"the save file is not valid Base64: " + bytes.error()};
+  auto plain = engine::aes128CbcDecrypt(engine::asBytes(key), kZeroIv, bytes.value());
+  if (!plain) return engine::Failure{"the save file does not decrypt with the save key: " + plain.error()};
+  std::string text = engine::asText(plain.value());
+  if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+  return text;
+}
+
+bool EncryptedDatabase::writeSaveFile() {
+  if (_saveData.empty()) return true;
+  const std::string* key = saveKey("[EncryptedDatabase::Save]");
+  if (!key) return false;
+  auto file = dataPath(kSaveFileName);
+  if (!file) return false;
+  auto cipher = EncryptString(*key, GetSaveDataJson(Formatting::None));
+  if (!cipher) {
+    engine::Log::error("[EncryptedDatabase::Save] " + cipher.error());
+    return false;
+  }
+  if (!engine::writeAtomically(*file, cipher.value())) {
+    engine::Log::error("[EncryptedDatabase::Save] the save could not be written; the previous file is kept");
+    return false;
+  }
+  if (!_pendingMarks.empty() && _environment->preferences) {
+    for (const std::string& mark : _pendingMarks) _environment->preferences->setInt(mark, 1);
+    if (!_environment->preferences->save()) engine::Log::error("[EncryptedDatabase::Save] migration marks could not be stored");
+  }
+  _pendingMarks.clear();
+  onSaveWritten();
+  return true;
+}
+
+void EncryptedDatabase::keepBadCopy(const std::filesystem::path& file) {
+  std::filesystem::path copy = file;
+  copy += kBadSuffix;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(copy, ec) && n < 1000; ++n) {
+    copy = file;
+    copy += std::string(kBadSuffix) + "." + std::to_string(n);
+  }
+  if (std::filesystem::copy_file(file, copy, ec)) {
+    engine::Log::error("[EncryptedDatabase] the unreadable file is kept as " + copy.filename().string());
+  } else {
+    engine::Log::error("[EncryptedDatabase] the unreadable file could not be copied aside: " + ec.message());
+  }
+}
+
+void EncryptedDatabase::Load() {
+  if (_saveData.empty()) return;
+  const std::string* key = saveKey("[EncryptedDatabase::Load]");
+  if (!key) return;
+  auto file = dataPath(kSaveFileName);
+  if (!file) return;
+  std::error_code ec;
+  if (!std::filesystem::exists(*file, ec)) {
+    // A first launch has nothing to migrate: every known migration counts as applied.
+    for (auto& migration : _migrations)
+      if (migration) _pendingMarks.push_back(migration->Id());
+    ResetDatabase();
+    return;
+  }
+  auto text = engine::readFile(*file);
+  if (!text) {
+    engine::Log::error("[EncryptedDatabase::Load] the save file could not be read");
+    return;
+  }
+  auto plain = DecryptString(*key, *text);
+  if (!plain) {
+    engine::Log::error("[EncryptedDatabase::Load] " + plain.error());
+    keepBadCopy(*file);
+    return;
+  }
+  nlohmann::json document = nlohmann::json::parse(plain.value(), nullptr, false);
+  if (document.is_null()) return;
+  if (document.is_discarded() || !document.is_object()) {
+    engine::Log::error(kDeserializeError);
+    keepBadCopy(*file);
+    return;
+  }
+  runMigrations(document);
+  if (!mergeDocument(document, "[EncryptedDatabase::Load]")) {
+    _pendingMarks.clear();
+    keepBadCopy(*file);
+    return;
+  }
+  if (!_pendingMarks.empty()) Save();
+}
+
+void EncryptedDatabase::runMigrations(nlohmann::json& document) {
+  engine::Preferences* preferences = _environment->preferences;
+  for (auto& migration : _migrations) {
+    if (!migration) continue;
+    std::string id = migration->Id();
+    if (preferences && preferences->hasKey(id)) continue;
+    nlohmann::json before = document;
+    try {
+      migration->Migrate(document);
+      _pendingMarks.push_back(std::move(id));
+    } catch (const std::exception& failure) {
+      document = std::move(before);
+      engine::Log::error(std::string("[EncryptedDatabase::Load] Migration failed! (") + failure.what() + ")");
+    }
+  }
+}
+
+std::optional<std::string> EncryptedDatabase::applyMember(BaseScriptableObject& asset, const nlohmann::json& member) {
+  if (!member.is_object()) return "the member of '" + keyOf(asset) + "' is not an object";
+  nlohmann::json fields = fieldsOf(asset);
+  nlohmann::json known = nlohmann::json::object();
+  for (const auto& [name, value] : member.items()) {
+    auto field = fields.find(name);
+    if (field == fields.end()) continue;
+    auto number = field->is_number_float() ? nonFiniteNumber(value) : std::nullopt;
+    known[name] = number ? nlohmann::json(*number) : value;
+  }
+  try {
+    engine::JsonReader(known, {kSaveFileName.data(), keyOf(asset), {}}).read(asset);
+  } catch (const std::exception& failure) {
+    restoreFields(asset, fields);
+    return failure.what();
+  }
+  return std::nullopt;
+}
+
+bool EncryptedDatabase::mergeDocument(const nlohmann::json& document, std::string_view caller) {
+  std::vector<std::pair<BaseScriptableObject*, nlohmann::json>> applied;
+  for (auto& asset : _saveData) {
+    if (!asset) continue;
+    auto member = document.find(keyOf(*asset));
+    if (member == document.end()) continue;
+    nlohmann::json before = fieldsOf(*asset);
+    if (auto failure = applyMember(*asset, *member)) {
+      for (auto it = applied.rbegin(); it != applied.rend(); ++it) restoreFields(*it->first, it->second);
+      engine::Log::error(std::string(caller) + " " + *failure + "; no saved value was applied");
+      return false;
+    }
+    applied.emplace_back(asset.get(), std::move(before));
+  }
+  return true;
+}
+
+void EncryptedDatabase::serialize(engine::Archive& ar) {
+  ar("_saveData", _saveData);
+  ar("_resetGameAtLaunch", _resetGameAtLaunch);
+  ar("_disableDBLoad", _disableDBLoad);
+  ar("_migrations", _migrations);
+}
+
+}  // namespace Vorn::DB

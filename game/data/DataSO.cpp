@@ -1,0 +1,21 @@
+#include "game/data/DataSO.h"
+
+#include "engine/serial/Archive.h"
+
+void DataSO::reset() {
+  BaseDataSO::reset();
+  isBannerActive = false;
+  debugIsInterstitialReady = true;
+  tutorialIndex = 0;
+}
+
+// Own fields before the inherited ones: the save file lists them in this order.
+void DataSO::serialize(engine::Archive& ar) {
+  ar("isRated", isRated);
+  ar("levelFreq", levelFreq);
+  ar("isBannerActive", isBannerActive);
+  ar("debugIsRewardedVideoAvailable", debugIsRewardedVideoAvailable);
+  ar("debugIsInterstitialReady", debugIsInterstitialReady);
+  ar("tutorialIndex", tutorialIndex);
+  BaseDataSO::serialize(ar);
+}

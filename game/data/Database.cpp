@@ -1,0 +1,102 @@
+#include "game/data/Database.h"
+
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/routine/Wait.h"
+#include "engine/services/AtomicFile.h"
+#include "engine/services/Log.h"
+#include "engine/services/NrbfReader.h"
+
+namespace {
+
+// A write that failed (a full disk, say) is tried again after this pause, not every frame.
+constexpr float kRetryDelay = 1.f;
+
+}  // namespace
+
+void Database::Save() { _saveGame = true; }
+
+void Database::Load() {
+  if (LoadReturningUser()) {
+    Save();
+    return;
+  }
+  EncryptedDatabase::Load();
+}
+
+void Database::SaveImmediately() {
+  if (writeSaveFile()) _saveGame = false;
+}
+
+void Database::SaveGameImmediately() {
+  if (auto* database = dynamic_cast<Database*>(instance())) database->SaveImmediately();
+}
+
+void Database::start() { startRoutine(C_SaveRoutine()); }
+
+engine::Routine Database::C_SaveRoutine() {
+  for (;;) {
+    if (_saveGame) {
+      if (writeSaveFile()) {
+        _saveGame = false;
+      } else {
+        co_await engine::waitSecondsRealtime(kRetryDelay);
+        continue;
+      }
+    }
+    co_await engine::endOfFrame();
+  }
+}
+
+void Database::onApplicationQuit() {
+  if (_saveGame) SaveImmediately();
+}
+
+void Database::onSaveWritten() {
+  for (const auto& file : _importedLegacyFiles) {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    if (ec) engine::Log::error("[Database::onSaveWritten] an imported legacy file could not be deleted: " + ec.message());
+  }
+  _importedLegacyFiles.clear();
+}
+
+bool Database::LoadReturningUser() {
+  const auto& assets = saveData();
+  if (assets.empty()) return false;
+  bool imported = false;
+  for (std::size_t i = 0; i < assets.size(); ++i) {
+    if (!assets[i]) continue;
+    std::string name = std::string(kLegacyFolder) + "/" + keyOf(*assets[i]) + "_" + std::to_string(i) + ".sdata";
+    auto file = dataPath(name);
+    std::error_code ec;
+    if (!file || !std::filesystem::exists(*file, ec)) continue;
+
+    std::string failure;
+    if (auto bytes = engine::readFile(*file); !bytes) {
+      failure = "it could not be read";
+    } else if (auto text = engine::readNrbfString(engine::asBytes(*bytes)); !text) {
+      failure = text.error();
+    } else {
+      nlohmann::json member = nlohmann::json::parse(text.value(), nullptr, false);
+      if (member.is_discarded()) {
+        failure = "its text is not JSON";
+      } else if (auto applied = applyMember(*assets[i], member)) {
+        failure = *applied;
+      }
+    }
+    if (failure.empty()) {
+      _importedLegacyFiles.push_back(*file);
+      imported = true;
+      continue;
+    }
+    std::filesystem::path aside = *file;
+    aside += kBadSuffix;
+    std::filesystem::rename(*file, aside, ec);
+    engine::Log::error("[Database::LoadReturningUser] " + name + " was not imported (" + failure + "); kept as " +
+                       aside.filename().string());
+  }
+  return imported;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+#include "framework/database/EncryptedDatabase.h"
+
+// The game's save database: save requests are written at the end of the frame (at most one
+// write per frame), and save files of the older per-asset format are imported once.
+class Database : public Vorn::DB::EncryptedDatabase {
+ public:
+  static constexpr std::string_view kLegacyFolder = "savedata";
+
+  // Marks a save as pending; the write follows at the end of the frame.
+  void Save() override;
+  // The legacy import first; the encrypted file only when it brought nothing.
+  void Load() override;
+
+  void SaveImmediately();
+  static void SaveGameImmediately();
+  // Imports "savedata/{full class name}_{index}.sdata" for each saved asset; true when at least
+  // one was imported. Imported files are deleted once their values are written; a file that
+  // fails is renamed to "... .sdata.bad" and logged.
+  bool LoadReturningUser();
+
+  bool savePending() const { return _saveGame; }
+
+ protected:
+  void start() override;
+  void onApplicationQuit() override;
+  void onSaveWritten() override;
+
+ private:
+  engine::Routine C_SaveRoutine();
+
+  bool _saveGame = false;
+  std::vector<std::filesystem::path> _importedLegacyFiles;
+};
