@@ -1,9 +1,15 @@
 #include "framework/FrameworkTypes.h"
 
+#include "framework/audio/FrameworkAudioTypes.h"
 #include "framework/core/FrameworkCoreTypes.h"
+#include "framework/data/FrameworkDataTypes.h"
 
 namespace Vorn {
 
-void registerFrameworkTypes(engine::TypeRegistry& types) { registerFrameworkCoreTypes(types); }
+void registerFrameworkTypes(engine::TypeRegistry& types) {
+  registerFrameworkCoreTypes(types);
+  registerFrameworkDataTypes(types);
+  Audio::registerFrameworkAudioTypes(types);
+}
 
 }  // namespace Vorn

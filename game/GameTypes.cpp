@@ -1,9 +1,15 @@
 #include "game/GameTypes.h"
 
+#include "game/audio/GameAudioTypes.h"
+#include "game/data/GameDataTypes.h"
 #include "game/terrain/TerrainTypes.h"
 
 namespace digfall {
 
-void registerGameTypes(engine::TypeRegistry& types) { registerTerrainTypes(types); }
+void registerGameTypes(engine::TypeRegistry& types) {
+  registerTerrainTypes(types);
+  registerGameDataTypes(types);
+  registerGameAudioTypes(types);
+}
 
 }  // namespace digfall
