@@ -3,6 +3,7 @@
 #include "framework/audio/FrameworkAudioTypes.h"
 #include "framework/core/FrameworkCoreTypes.h"
 #include "framework/data/FrameworkDataTypes.h"
+#include "framework/haptics/FrameworkHapticsTypes.h"
 
 namespace Vorn {
 
@@ -10,6 +11,7 @@ void registerFrameworkTypes(engine::TypeRegistry& types) {
   registerFrameworkCoreTypes(types);
   registerFrameworkDataTypes(types);
   Audio::registerFrameworkAudioTypes(types);
+  registerFrameworkHapticsTypes(types);
 }
 
 }  // namespace Vorn
