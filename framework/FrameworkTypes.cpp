@@ -1,5 +1,6 @@
 #include "framework/FrameworkTypes.h"
 
+#include "framework/animation/FrameworkAnimationTypes.h"
 #include "framework/audio/FrameworkAudioTypes.h"
 #include "framework/core/FrameworkCoreTypes.h"
 #include "framework/data/FrameworkDataTypes.h"
@@ -12,6 +13,7 @@ void registerFrameworkTypes(engine::TypeRegistry& types) {
   registerFrameworkDataTypes(types);
   Audio::registerFrameworkAudioTypes(types);
   registerFrameworkHapticsTypes(types);
+  Animation::registerFrameworkAnimationTypes(types);
 }
 
 }  // namespace Vorn
