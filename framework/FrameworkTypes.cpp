@@ -5,6 +5,7 @@
 #include "framework/core/FrameworkCoreTypes.h"
 #include "framework/data/FrameworkDataTypes.h"
 #include "framework/haptics/FrameworkHapticsTypes.h"
+#include "framework/localization/FrameworkLocalizationTypes.h"
 
 namespace Vorn {
 
@@ -14,6 +15,7 @@ void registerFrameworkTypes(engine::TypeRegistry& types) {
   Audio::registerFrameworkAudioTypes(types);
   registerFrameworkHapticsTypes(types);
   Animation::registerFrameworkAnimationTypes(types);
+  registerFrameworkLocalizationTypes(types);
 }
 
 }  // namespace Vorn
