@@ -1,8 +1,12 @@
 #include "framework/FrameworkTypes.h"
 
+#include "framework/animation/FrameworkAnimationTypes.h"
+#include "framework/audio/FrameworkAudioTypes.h"
 #include "framework/camera/FrameworkCameraTypes.h"
 #include "framework/core/FrameworkCoreTypes.h"
 #include "framework/data/FrameworkDataTypes.h"
+#include "framework/haptics/FrameworkHapticsTypes.h"
+#include "framework/localization/FrameworkLocalizationTypes.h"
 #include "framework/ui/FrameworkUiTypes.h"
 
 namespace Vorn {
@@ -12,6 +16,10 @@ void registerFrameworkTypes(engine::TypeRegistry& types) {
   registerFrameworkDataTypes(types);
   registerFrameworkCameraTypes(types);
   registerFrameworkUiTypes(types);
+  Audio::registerFrameworkAudioTypes(types);
+  registerFrameworkHapticsTypes(types);
+  Animation::registerFrameworkAnimationTypes(types);
+  registerFrameworkLocalizationTypes(types);
 }
 
 }  // namespace Vorn

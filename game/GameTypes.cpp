@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/audio/GameAudioTypes.h"
 #include "game/data/GameDataTypes.h"
 #include "game/terrain/TerrainTypes.h"
 
@@ -8,6 +9,7 @@ namespace digfall {
 void registerGameTypes(engine::TypeRegistry& types) {
   registerGameDataTypes(types);
   registerTerrainTypes(types);
+  registerGameAudioTypes(types);
 }
 
 }  // namespace digfall

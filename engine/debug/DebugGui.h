@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+class Texture;
+
+// The immediate-mode debug GUI that debug components draw into during a frame. Boxes are in
+// screen pixels from the top-left corner, as immediate-mode GUIs lay them out. Nothing is drawn
+// while no GUI is bound (headless runs, tests that do not look).
+class DebugGui {
+ public:
+  virtual ~DebugGui();
+
+  static void bind(DebugGui* gui);
+  static DebugGui* current();
+
+  // The texture stretched over the box, tinted; a plain box of the colour without a texture.
+  virtual void drawTexture(const Rect& box, const Texture* texture, Color tint) = 0;
+};
+
+}  // namespace engine

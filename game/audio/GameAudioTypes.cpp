@@ -1,0 +1,5 @@
+#include "game/audio/GameAudioTypes.h"
+
+#include "game/audio/AudioPlayer.h"
+
+void registerGameAudioTypes(engine::TypeRegistry& registry) { registry.add<AudioPlayer>("AudioPlayer"); }
