@@ -160,6 +160,58 @@ TEST_F(TerrainTest, CircleAcrossFourCellsSharesSeamsAndKeepsArea) {
   }
 }
 
+bool frontCovers(const engine::Mesh& mesh, Vector2 p) {
+  for (std::size_t k = 0; k + 2 < mesh.triangles.size(); k += 3) {
+    auto A = mesh.vertices[mesh.triangles[k]], B = mesh.vertices[mesh.triangles[k + 1]], C = mesh.vertices[mesh.triangles[k + 2]];
+    if (A.z != 0.f || B.z != 0.f || C.z != 0.f) continue;
+    auto side = [&](engine::Vector3 u, engine::Vector3 v) { return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x); };
+    float a = side(A, B), b = side(B, C), c = side(C, A);
+    if ((a >= 0.f && b >= 0.f && c >= 0.f) || (a <= 0.f && b <= 0.f && c <= 0.f)) return true;
+  }
+  return false;
+}
+
+TEST_F(TerrainTest, HolesWhollyInsideOneBlockAreOpenInTheFrontFace) {
+  struct Dig {
+    Vector2 at;
+    float radius;
+  };
+  const std::vector<std::vector<Dig>> cases{
+      {{{1.5f, 1.5f}, 0.25f}},
+      {{{1.3f, 1.3f}, 0.12f}, {{1.7f, 1.7f}, 0.12f}, {{1.7f, 1.25f}, 0.1f}},
+  };
+  for (const auto& digs : cases) {
+    SCOPED_TRACE(digs.size());
+    engine::SceneRuntime rt;
+    engine::Physics2D ph(rt);
+    DestructibleTerrain* t = makeTerrain(rt, 1.f, 3);
+    engine::GameObject* o = rt.createObject("Dig");
+    auto* circle = o->addComponent<AwakeCircleClipper>();
+    circle->segmentCount = 16;
+    circle->initialize(*t);
+    for (const Dig& d : digs) {
+      o->transform().setPosition({d.at.x, d.at.y, 0.f});
+      circle->setRadius(d.radius);
+      circle->clip();
+    }
+    DestructibleBlock* b = t->block(1, 1);
+    double holes = 0.0;
+    std::size_t holeCount = 0;
+    for (const IntPolygon& p : b->Polygons())
+      if (area(p) < 0.0) {
+        holes -= area(p) / 1e10;
+        ++holeCount;
+      }
+    ASSERT_EQ(holeCount, digs.size());
+    EXPECT_NEAR(meshFrontArea(*b->Mesh()), 1.0 - holes, 1e-5);
+    for (const Dig& d : digs) EXPECT_FALSE(frontCovers(*b->Mesh(), d.at)) << d.at.x << "," << d.at.y;
+    EXPECT_TRUE(frontCovers(*b->Mesh(), {1.05f, 1.95f}));
+    // Each hole has its own closed collider loop.
+    ASSERT_EQ(b->Colliders().size(), digs.size());
+    for (auto& c : b->Colliders()) EXPECT_EQ(c->points().front(), c->points().back());
+  }
+}
+
 TEST_F(TerrainTest, BallRestingOnABlockFallsWhenTheBlockIsClippedAway) {
   DestructibleTerrain* t = makeTerrain(runtime, 1.f, 4);
   engine::GameObject* ball = runtime.createObject("Ball");
