@@ -58,8 +58,9 @@ struct Physics2D::World : b2ContactListener, b2ContactFilter {
   void removeCollider(Collider2D& collider);
   void requestBuild(Collider2D& collider);
   // Builds the collider's shapes; on the same body it keeps the fixtures whose shape is unchanged
-  // and creates or destroys only the difference, waking what the changed ones touch.
-  void build(Collider2D& collider);
+  // and creates or destroys only the difference, waking what the changed ones touch. reattach
+  // searches the parents for the body again; a shape change keeps the body it has.
+  void build(Collider2D& collider, bool reattach = true);
   void destroyFixtures(Collider2D& collider, bool wakeTouching);
   b2Body& staticBodyOf(Collider2D& collider);
   void releaseStaticBody(Collider2D& collider);

@@ -215,7 +215,7 @@ void Physics2D::World::applyPending() {
   auto pending = std::move(pendingColliders);
   pendingColliders.clear();
   for (auto& r : pending)
-    if (Collider2D* c = r.get(); c && c->_registered) build(*c);
+    if (Collider2D* c = r.get(); c && c->_registered) build(*c, false);
 }
 
 // ---- bodies
@@ -277,7 +277,7 @@ void Physics2D::World::requestBuild(Collider2D& c) {
   if (stepping)
     pendingColliders.emplace_back(&c);
   else
-    build(c);
+    build(c, false);
 }
 
 namespace {
@@ -470,6 +470,18 @@ class WakeQuery : public b2QueryCallback {
   }
 };
 
+// Box of the fixtures' shapes, grown by each call.
+void addBox(b2AABB& box, bool& any, const b2Fixture& fixture) {
+  for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
+    if (any) {
+      box.Combine(fixture.GetAABB(child));
+    } else {
+      box = fixture.GetAABB(child);
+      any = true;
+    }
+  }
+}
+
 void wakeAround(b2World& world, const b2Fixture& fixture) {
   WakeQuery query;
   for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) world.QueryAABB(&query, fixture.GetAABB(child));
@@ -503,8 +515,13 @@ void Physics2D::World::releaseStaticBody(Collider2D& c) {
   c._staticBody = nullptr;
 }
 
-void Physics2D::World::build(Collider2D& c) {
-  Rigidbody2D* rb = c.getComponentInParent<Rigidbody2D>();
+void Physics2D::World::build(Collider2D& c, bool reattach) {
+  Rigidbody2D* rb = nullptr;
+  if (reattach || !c._body) {
+    rb = c.getComponentInParent<Rigidbody2D>();
+  } else if (c._body != c._staticBody) {
+    rb = c._attached.get();  // bodies coming and going rebuild their colliders with a fresh search
+  }
   if (rb && !rb->_body) rb = nullptr;
   b2Body* body = rb ? rb->_body : &staticBodyOf(c);
   std::vector<PendingShape> shapes;
@@ -538,6 +555,8 @@ void Physics2D::World::build(Collider2D& c) {
       }
     }
   }
+  // Bodies near the replaced and the new fixtures wake, so nothing rests on ground that has gone.
+  b2AABB changedBox;
   bool changed = false;
   std::vector<b2Fixture*> fixtures;
   fixtures.reserve(shapes.size());
@@ -548,9 +567,8 @@ void Physics2D::World::build(Collider2D& c) {
       fixtures.push_back(f);
       continue;
     }
-    wakeAround(world, *f);
+    addBox(changedBox, changed, *f);
     c._body->DestroyFixture(f);
-    changed = true;
   }
   rebuilding = false;
   if (rb) releaseStaticBody(c);
@@ -571,12 +589,14 @@ void Physics2D::World::build(Collider2D& c) {
     def.isSensor = sensor;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
     b2Fixture* f = body->CreateFixture(&def);
-    wakeAround(world, *f);
+    addBox(changedBox, changed, *f);
     fixtures.push_back(f);
-    changed = true;
   }
   c._fixtures = std::move(fixtures);
-  if (rb && changed) rb->applyMass();
+  if (!changed) return;
+  WakeQuery query;
+  world.QueryAABB(&query, changedBox);
+  if (rb) rb->applyMass();
 }
 // ---- joints
 
