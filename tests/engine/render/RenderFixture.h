@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,6 +16,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
 
@@ -69,6 +73,29 @@ class RenderFixture : public ::testing::Test {
     std::vector<std::uint8_t> pixels = renderer->readPixels();
     std::size_t at = (std::size_t(kSize.height - 1 - y) * kSize.width + std::size_t(x)) * 4;
     return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
+  }
+
+  // Compares the last frame with a golden PNG (DIGFALL_UPDATE_GOLDEN=1 writes it instead).
+  // Tolerant of small rasterizer differences between SDL versions: a few channel steps on any
+  // pixel, larger ones only along a handful of edge pixels.
+  void expectMatchesGolden(const std::filesystem::path& golden) const {
+    std::vector<std::uint8_t> pixels = renderer->readPixels();
+    ASSERT_EQ(pixels.size(), std::size_t(kSize.width * kSize.height * 4));
+    if (std::getenv("DIGFALL_UPDATE_GOLDEN")) {
+      ASSERT_TRUE(renderer->saveScreenshot(golden));
+      GTEST_SKIP() << "golden image written to " << golden;
+    }
+    auto image = engine::Texture::loadPng(golden);
+    ASSERT_TRUE(image) << "missing " << golden;
+    ASSERT_EQ(image->width(), kSize.width);
+    ASSERT_EQ(image->height(), kSize.height);
+    int offPixels = 0;
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+      int worst = 0;
+      for (std::size_t c = 0; c < 4; ++c) worst = std::max(worst, std::abs(int(pixels[i + c]) - int(image->pixels()[i + c])));
+      if (worst > 6) ++offPixels;
+    }
+    EXPECT_LE(offPixels, kSize.width * kSize.height / 200) << "pixels differing from " << golden;
   }
 
   engine::SceneRuntime runtime;

@@ -59,26 +59,7 @@ TEST_F(RendererTest, FixtureSceneMatchesGoldenImage) {
   });
 
   runtime.frame(1.f / 60.f);
-  std::vector<std::uint8_t> pixels = renderer->readPixels();
-  ASSERT_EQ(pixels.size(), std::size_t(kSize.width * kSize.height * 4));
-
-  if (std::getenv("DIGFALL_UPDATE_GOLDEN")) {
-    ASSERT_TRUE(renderer->saveScreenshot(kGolden));
-    GTEST_SKIP() << "golden image written to " << kGolden;
-  }
-  auto golden = engine::Texture::loadPng(kGolden);
-  ASSERT_TRUE(golden) << "missing " << kGolden;
-  ASSERT_EQ(golden->width(), kSize.width);
-  ASSERT_EQ(golden->height(), kSize.height);
-  // Tolerant of small rasterizer differences between SDL versions: a few channel steps on
-  // any pixel, larger ones only along a handful of edge pixels.
-  int offPixels = 0;
-  for (std::size_t i = 0; i < pixels.size(); i += 4) {
-    int worst = 0;
-    for (std::size_t c = 0; c < 4; ++c) worst = std::max(worst, std::abs(int(pixels[i + c]) - int(golden->pixels()[i + c])));
-    if (worst > 6) ++offPixels;
-  }
-  EXPECT_LE(offPixels, kSize.width * kSize.height / 200) << "pixels differing from the golden image";
+  expectMatchesGolden(kGolden);
 }
 
 TEST_F(RendererTest, NearerTriangleCoversFartherWhateverTheSubmitOrder) {
