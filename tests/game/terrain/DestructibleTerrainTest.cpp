@@ -66,6 +66,18 @@ TEST_F(TerrainTest, GridTableOfIndicesNamesCornersAndBorderLines) {
     EXPECT_EQ(lo, (IntPoint{S * (r.x == 0 ? -1 : r.x), S * (r.y == 0 ? -1 : r.y)}));
     EXPECT_EQ(hi, (IntPoint{S * (r.x == 9 ? 11 : r.x + 1), S * (r.y == 9 ? 11 : r.y + 1)}));
   }
+  // Block sizes whose float products miss the integer border lines by one unit: corners still
+  // lie on them, so neighbouring cells share their seams exactly.
+  for (float blockSize : {0.35f, 0.45f, 0.9f}) {
+    engine::SceneRuntime rt;
+    DestructibleTerrain* t = makeTerrain(rt, blockSize);
+    const std::int64_t S = t->blockSizeScaled();
+    for (const auto& block : t->blocks())
+      for (const IntPoint& p : block->Polygons().front()) {
+        EXPECT_EQ(p.X % S, 0) << blockSize;
+        EXPECT_EQ(p.Y % S, 0) << blockSize;
+      }
+  }
   engine::SceneRuntime rt;
   DestructibleTerrain* t = makeTerrain(rt, 1.f);
   EXPECT_FLOAT_EQ(t->width(), 10.f);
