@@ -31,19 +31,11 @@ struct World {
   }
 };
 
-
-
 // Runs a scenario, optionally recording the inputs of each library call.
 struct Recorded {
   std::vector<ClipperLib::Paths> subjects;
   std::vector<ClipperLib::Path> clips;
 };
-
-ClipperLib::Path toPath(const IntPolygon& p) {
-  ClipperLib::Path out;
-  for (auto q : p) out.emplace_back(q.X, q.Y);
-  return out;
-}
 
 void record(World& w, IClip& clip, Recorded& rec) {
   DestructibleTerrain& t = *w.terrain;
@@ -51,10 +43,8 @@ void record(World& w, IClip& clip, Recorded& rec) {
   for (int x = std::max(0, int(b.lowerPoint.x)); x <= std::min(9, int(b.upperPoint.x)); ++x)
     for (int y = std::max(0, int(b.lowerPoint.y)); y <= std::min(9, int(b.upperPoint.y)); ++y)
       if (clip.CheckBlockOverlapping({x + 0.5f, y + 0.5f}, 1.f)) {
-        ClipperLib::Paths subject;
-        for (auto& p : t.block(x, y)->Polygons()) subject.push_back(toPath(p));
-        rec.subjects.push_back(std::move(subject));
-        rec.clips.push_back(toPath(clip.GetVertices()));
+        rec.subjects.push_back(t.block(x, y)->Polygons());
+        rec.clips.push_back(clip.GetVertices());
       }
 }
 

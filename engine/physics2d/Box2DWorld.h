@@ -35,7 +35,7 @@ struct Physics2D::World : b2ContactListener, b2ContactFilter {
 
   SceneRuntime& runtime;
   b2World world;
-  b2Body* ground = nullptr;
+  b2Body* ground = nullptr;  // the far end of joints without a connected body
   std::array<std::uint32_t, 32> collisionMasks{};
   bool stepping = false;
   // Set while shapes are rebuilt in place, whose contacts end without an exit notice.
@@ -57,9 +57,13 @@ struct Physics2D::World : b2ContactListener, b2ContactFilter {
   void addCollider(Collider2D& collider);
   void removeCollider(Collider2D& collider);
   void requestBuild(Collider2D& collider);
-  void build(Collider2D& collider);
-  void adoptFixture(Collider2D& collider, b2Fixture* fixture) { collider._fixtures.push_back(fixture); }
+  // Builds the collider's shapes; on the same body it keeps the fixtures whose shape is unchanged
+  // and creates or destroys only the difference, waking what the changed ones touch. reattach
+  // searches the parents for the body again; a shape change keeps the body it has.
+  void build(Collider2D& collider, bool reattach = true);
   void destroyFixtures(Collider2D& collider, bool wakeTouching);
+  b2Body& staticBodyOf(Collider2D& collider);
+  void releaseStaticBody(Collider2D& collider);
   void refilter();
   std::uint32_t maskOf(int layer) const { return collisionMasks[std::size_t(layer & 31)]; }
   // ---- joints

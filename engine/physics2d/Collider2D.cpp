@@ -111,6 +111,7 @@ void PolygonCollider2D::buildShapes(ShapeSink2D& sink) const {
 }
 
 void EdgeCollider2D::setPoints(std::vector<Vector2> points) {
+  if (points == _points) return;
   _points = std::move(points);
   rebuild();
 }

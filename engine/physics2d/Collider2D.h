@@ -31,8 +31,9 @@ class ShapeSink2D {
   virtual void edges(std::span<const Vector2> points) = 0;
 };
 
-// Base of the 2D colliders. Without a Rigidbody2D on the object or a parent, the collider belongs
-// to the world's static body and follows its transform (position, rotation, scale) every step.
+// Base of the 2D colliders. Without a Rigidbody2D on the object or a parent, the collider is static
+// (its own static Box2D body at the origin, so rebuilding it never walks other colliders' fixtures)
+// and follows its transform (position, rotation, scale) every step.
 // The layer is the object's; the collision matrix of Physics2D decides which layers meet.
 class Collider2D : public Component {
  public:
@@ -69,6 +70,7 @@ class Collider2D : public Component {
 
   bool _registered = false;
   b2Body* _body = nullptr;
+  b2Body* _staticBody = nullptr;  // owned while no Rigidbody2D carries the collider
   Ref<Rigidbody2D> _attached;
   std::vector<b2Fixture*> _fixtures;
   Vector3 _builtPosition;  // pose the shapes were built at (static colliders)

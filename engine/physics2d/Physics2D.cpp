@@ -1,7 +1,10 @@
 #include "engine/physics2d/Physics2D.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <variant>
 
 #include "engine/physics2d/Box2DWorld.h"
 #include "engine/physics2d/ContactReceiver2D.h"
@@ -180,6 +183,7 @@ Physics2D::World::~World() {
     if (Collider2D* c = r.raw(); Object::alive(r.id())) {
       c->_fixtures.clear();
       c->_body = nullptr;
+      c->_staticBody = nullptr;
       c->_registered = false;
     }
   for (auto& r : bodies)
@@ -211,7 +215,7 @@ void Physics2D::World::applyPending() {
   auto pending = std::move(pendingColliders);
   pendingColliders.clear();
   for (auto& r : pending)
-    if (Collider2D* c = r.get(); c && c->_registered) build(*c);
+    if (Collider2D* c = r.get(); c && c->_registered) build(*c, false);
 }
 
 // ---- bodies
@@ -244,7 +248,10 @@ void Physics2D::World::removeBody(Rigidbody2D& rb) {
   std::vector<Collider2D*> attached;
   for (auto& r : colliders)
     if (Collider2D* c = r.get(); c && c->_body == rb._body) attached.push_back(c);
-  for (Collider2D* c : attached) destroyFixtures(*c, true);
+  for (Collider2D* c : attached) {
+    destroyFixtures(*c, true);
+    c->_body = nullptr;
+  }
   world.DestroyBody(rb._body);
   rb._body = nullptr;
   for (Collider2D* c : attached) build(*c);
@@ -260,6 +267,7 @@ void Physics2D::World::addCollider(Collider2D& c) {
 
 void Physics2D::World::removeCollider(Collider2D& c) {
   destroyFixtures(c, true);
+  releaseStaticBody(c);
   eraseRef(colliders, c);
   c._registered = false;
   c._attached.reset();
@@ -269,7 +277,7 @@ void Physics2D::World::requestBuild(Collider2D& c) {
   if (stepping)
     pendingColliders.emplace_back(&c);
   else
-    build(c);
+    build(c, false);
 }
 
 namespace {
@@ -321,11 +329,26 @@ bool isConvex(const std::vector<b2Vec2>& pts) {
   return true;
 }
 
-// Shapes of one collider onto one body, in the body's frame.
+// A shape waiting to become a fixture.
+using PendingShape = std::variant<b2CircleShape, b2EdgeShape, b2PolygonShape>;
+
+// Shapes of one collider in the frame of the body it goes on.
 class FixtureSink : public ShapeSink2D {
  public:
-  FixtureSink(Physics2D::World& world, Collider2D& collider, b2Body& body, const Transform* bodyTransform)
-      : _world(world), _collider(collider), _body(body), _bodyTransform(bodyTransform) {}
+  FixtureSink(const Collider2D& collider, const Transform* bodyTransform, std::vector<PendingShape>& out)
+      : _collider(collider), _out(out) {
+    // The collider's transform is affine: three points give it, instead of a walk up the
+    // hierarchy for every point.
+    const Transform& t = collider.transform();
+    _origin = t.transformPoint(Vector3::zero());
+    _axisX = t.transformPoint(Vector3::right()) - _origin;
+    _axisY = t.transformPoint(Vector3::up()) - _origin;
+    if (bodyTransform) {
+      _bodyPosition = bodyTransform->position();
+      _bodyRotationInverse = bodyTransform->rotation().inverse();
+      _inBodyFrame = true;
+    }
+  }
 
   void circle(Vector2 center, float radius) override {
     Vector3 s = _collider.transform().lossyScale();
@@ -334,7 +357,7 @@ class FixtureSink : public ShapeSink2D {
     b2CircleShape shape;
     shape.m_p = local(center);
     shape.m_radius = r;
-    add(shape);
+    _out.emplace_back(shape);
   }
 
   void polygon(std::span<const Vector2> points) override {
@@ -356,15 +379,15 @@ class FixtureSink : public ShapeSink2D {
     for (std::size_t i = 1; i < pts.size(); ++i) {
       b2EdgeShape edge;
       edge.SetTwoSided(pts[i - 1], pts[i]);
-      add(edge);
+      _out.emplace_back(edge);
     }
   }
 
  private:
   b2Vec2 local(Vector2 p) const {
-    Vector3 world = _collider.transform().transformPoint(Vector3(p.x, p.y, 0.f));
-    if (!_bodyTransform) return toB2(world.xy());
-    Vector3 rel = _bodyTransform->rotation().inverse() * (world - _bodyTransform->position());
+    Vector3 world = _origin + _axisX * p.x + _axisY * p.y;
+    if (!_inBodyFrame) return toB2(world.xy());
+    Vector3 rel = _bodyRotationInverse * (world - _bodyPosition);
     return {rel.x, rel.y};
   }
 
@@ -384,25 +407,59 @@ class FixtureSink : public ShapeSink2D {
     if (!usablePolygon(pts, count)) return;
     b2PolygonShape shape;
     shape.Set(pts, count);
-    add(shape);
+    _out.emplace_back(shape);
   }
 
-  void add(const b2Shape& shape) {
-    b2FixtureDef def;
-    def.shape = &shape;
-    def.density = 1.f;
-    def.friction = _collider.friction();
-    def.restitution = _collider.bounciness();
-    def.isSensor = _collider.isTrigger();
-    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&_collider);
-    _world.adoptFixture(_collider, _body.CreateFixture(&def));
-  }
-
-  Physics2D::World& _world;
-  Collider2D& _collider;
-  b2Body& _body;
-  const Transform* _bodyTransform;
+  const Collider2D& _collider;
+  std::vector<PendingShape>& _out;
+  Vector3 _origin, _axisX, _axisY;
+  Vector3 _bodyPosition;
+  Quaternion _bodyRotationInverse;
+  bool _inBodyFrame = false;
 };
+
+// A shape's geometry and sensor flag, bit for bit: equal keys make identical fixtures.
+struct ShapeKey {
+  std::array<std::uint32_t, 2 * b2_maxPolygonVertices + 2> bits{};
+  friend auto operator<=>(const ShapeKey&, const ShapeKey&) = default;
+};
+
+ShapeKey keyOf(const b2Shape& shape, bool sensor) {
+  ShapeKey key;
+  std::size_t n = 0;
+  key.bits[n++] = std::uint32_t(shape.GetType()) | (sensor ? 0x100u : 0u);
+  auto put = [&](b2Vec2 v) {
+    key.bits[n++] = std::bit_cast<std::uint32_t>(v.x);
+    key.bits[n++] = std::bit_cast<std::uint32_t>(v.y);
+  };
+  switch (shape.GetType()) {
+    case b2Shape::e_circle: {
+      const auto& circle = static_cast<const b2CircleShape&>(shape);
+      put(circle.m_p);
+      put({circle.m_radius, 0.f});
+      break;
+    }
+    case b2Shape::e_edge: {
+      const auto& edge = static_cast<const b2EdgeShape&>(shape);
+      put(edge.m_vertex1);
+      put(edge.m_vertex2);
+      break;
+    }
+    case b2Shape::e_polygon: {
+      const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+      key.bits[0] |= std::uint32_t(polygon.m_count) << 16;
+      for (int i = 0; i < polygon.m_count; ++i) put(polygon.m_vertices[i]);
+      break;
+    }
+    default:
+      break;
+  }
+  return key;
+}
+
+const b2Shape& shapeOf(const PendingShape& pending) {
+  return std::visit([](const auto& shape) -> const b2Shape& { return shape; }, pending);
+}
 
 // Wakes every dynamic body whose shapes may touch the box.
 class WakeQuery : public b2QueryCallback {
@@ -413,9 +470,21 @@ class WakeQuery : public b2QueryCallback {
   }
 };
 
-void wakeAround(b2World& world, const b2AABB& box) {
+// Box of the fixtures' shapes, grown by each call.
+void addBox(b2AABB& box, bool& any, const b2Fixture& fixture) {
+  for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
+    if (any) {
+      box.Combine(fixture.GetAABB(child));
+    } else {
+      box = fixture.GetAABB(child);
+      any = true;
+    }
+  }
+}
+
+void wakeAround(b2World& world, const b2Fixture& fixture) {
   WakeQuery query;
-  world.QueryAABB(&query, box);
+  for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) world.QueryAABB(&query, fixture.GetAABB(child));
 }
 
 }  // namespace
@@ -424,34 +493,111 @@ void Physics2D::World::destroyFixtures(Collider2D& c, bool wakeTouching) {
   if (c._fixtures.empty()) return;
   b2Body* body = c._body;
   for (b2Fixture* f : c._fixtures) {
-    if (wakeTouching)
-      for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) wakeAround(world, f->GetAABB(child));
+    if (wakeTouching) wakeAround(world, *f);
     body->DestroyFixture(f);
   }
   c._fixtures.clear();
   if (Rigidbody2D* rb = c._attached.get(); rb && rb->_body == body) rb->applyMass();
 }
 
-void Physics2D::World::build(Collider2D& c) {
-  rebuilding = true;
-  destroyFixtures(c, true);
-  rebuilding = false;
-  Rigidbody2D* rb = c.getComponentInParent<Rigidbody2D>();
+b2Body& Physics2D::World::staticBodyOf(Collider2D& c) {
+  if (!c._staticBody) {
+    b2BodyDef def;
+    c._staticBody = world.CreateBody(&def);
+  }
+  return *c._staticBody;
+}
+
+void Physics2D::World::releaseStaticBody(Collider2D& c) {
+  if (!c._staticBody) return;
+  world.DestroyBody(c._staticBody);
+  if (c._body == c._staticBody) c._body = nullptr;
+  c._staticBody = nullptr;
+}
+
+void Physics2D::World::build(Collider2D& c, bool reattach) {
+  Rigidbody2D* rb = nullptr;
+  if (reattach || !c._body) {
+    rb = c.getComponentInParent<Rigidbody2D>();
+  } else if (c._body != c._staticBody) {
+    rb = c._attached.get();  // bodies coming and going rebuild their colliders with a fresh search
+  }
   if (rb && !rb->_body) rb = nullptr;
+  b2Body* body = rb ? rb->_body : &staticBodyOf(c);
+  std::vector<PendingShape> shapes;
+  {
+    FixtureSink sink(c, rb ? &rb->transform() : nullptr, shapes);
+    c.buildShapes(sink);
+  }
+  const bool sensor = c.isTrigger();
+  const int layer = c.gameObject().layer();
+  // Fixtures stay only on the same body and layer (their filtering and contacts remain valid).
+  std::vector<bool> keep(c._fixtures.size(), false), built(shapes.size(), false);
+  if (body == c._body && layer == c._builtLayer) {
+    using Keyed = std::pair<ShapeKey, std::size_t>;
+    std::vector<Keyed> old, fresh;
+    old.reserve(c._fixtures.size());
+    fresh.reserve(shapes.size());
+    for (std::size_t i = 0; i < c._fixtures.size(); ++i)
+      old.emplace_back(keyOf(*c._fixtures[i]->GetShape(), c._fixtures[i]->IsSensor()), i);
+    for (std::size_t i = 0; i < shapes.size(); ++i) fresh.emplace_back(keyOf(shapeOf(shapes[i]), sensor), i);
+    auto byKey = [](const Keyed& a, const Keyed& b) { return a.first < b.first; };
+    std::sort(old.begin(), old.end(), byKey);
+    std::sort(fresh.begin(), fresh.end(), byKey);
+    for (std::size_t i = 0, j = 0; i < old.size() && j < fresh.size();) {
+      if (old[i].first < fresh[j].first) {
+        ++i;
+      } else if (fresh[j].first < old[i].first) {
+        ++j;
+      } else {
+        keep[old[i++].second] = true;
+        built[fresh[j++].second] = true;
+      }
+    }
+  }
+  // Bodies near the replaced and the new fixtures wake, so nothing rests on ground that has gone.
+  b2AABB changedBox;
+  bool changed = false;
+  std::vector<b2Fixture*> fixtures;
+  fixtures.reserve(shapes.size());
+  rebuilding = true;  // contacts of replaced fixtures end without an exit notice
+  for (std::size_t i = 0; i < c._fixtures.size(); ++i) {
+    b2Fixture* f = c._fixtures[i];
+    if (keep[i]) {
+      fixtures.push_back(f);
+      continue;
+    }
+    addBox(changedBox, changed, *f);
+    c._body->DestroyFixture(f);
+  }
+  rebuilding = false;
+  if (rb) releaseStaticBody(c);
   c._attached = rb;
-  c._body = rb ? rb->_body : ground;
+  c._body = body;
   const Transform& t = c.transform();
   c._builtPosition = t.position();
   c._builtRotation = t.rotation();
   c._builtScale = t.lossyScale();
-  c._builtLayer = c.gameObject().layer();
-  FixtureSink sink(*this, c, *c._body, rb ? &rb->transform() : nullptr);
-  c.buildShapes(sink);
-  for (b2Fixture* f : c._fixtures)
-    for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) wakeAround(world, f->GetAABB(child));
+  c._builtLayer = layer;
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    if (built[i]) continue;
+    b2FixtureDef def;
+    def.shape = &shapeOf(shapes[i]);
+    def.density = 1.f;
+    def.friction = c.friction();
+    def.restitution = c.bounciness();
+    def.isSensor = sensor;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
+    b2Fixture* f = body->CreateFixture(&def);
+    addBox(changedBox, changed, *f);
+    fixtures.push_back(f);
+  }
+  c._fixtures = std::move(fixtures);
+  if (!changed) return;
+  WakeQuery query;
+  world.QueryAABB(&query, changedBox);
   if (rb) rb->applyMass();
 }
-
 // ---- joints
 
 void Physics2D::World::addJoint(HingeJoint2D& joint) { joints.emplace_back(&joint); }
@@ -528,7 +674,7 @@ void Physics2D::World::pushTransforms(float dt) {
     Collider2D* c = r.get();
     if (!c) continue;
     const Transform& t = c->transform();
-    bool moved = c->_body == ground && (t.position() != c->_builtPosition || !(t.rotation() == c->_builtRotation) ||
+    bool moved = c->_body && c->_body == c->_staticBody && (t.position() != c->_builtPosition || !(t.rotation() == c->_builtRotation) ||
                                         t.lossyScale() != c->_builtScale);
     if (moved || c->gameObject().layer() != c->_builtLayer) build(*c);
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
 #include "game/terrain/Triangulate.h"
@@ -105,6 +106,11 @@ Vector3 wallNormal(Vector2 a, Vector2 b) {
 void DestructibleBlock::awake() {
   mesh = std::make_shared<engine::Mesh>();
   gameObject().addComponent<engine::MeshFilter>()->mesh = mesh;
+  meshRenderer = gameObject().addComponent<engine::MeshRenderer>();
+}
+
+void DestructibleBlock::SetMaterial(engine::Material* material) {
+  if (engine::MeshRenderer* renderer = meshRenderer.get()) renderer->setMaterial(material);
 }
 
 void DestructibleBlock::onDestroy() {

@@ -12,8 +12,9 @@
 #include "game/terrain/IntPoint.h"
 
 namespace engine {
-class MeshFilter;
-}
+class Material;
+class MeshRenderer;
+}  // namespace engine
 
 // One cell of a destructible terrain: its solid ground as integer polygons, shown as a mesh with a
 // flat front face (z = 0, facing -z) and side walls to z = depth, with two-sided edge colliders
@@ -22,10 +23,13 @@ class DestructibleBlock : public engine::Component {
  public:
   void initialize(std::shared_ptr<BlockSimplification> simplification,
                   engine::Ref<engine::PhysicsMaterial2D> edgePhysicsMaterial2D);
+  // The terrain's material on the block's mesh renderer.
+  void SetMaterial(engine::Material* material);
 
   const IntPolygons& Polygons() const { return polygons; }
   const std::vector<engine::Ref<engine::EdgeCollider2D>>& Colliders() const { return colliders; }
   const std::shared_ptr<engine::Mesh>& Mesh() const { return mesh; }
+  engine::MeshRenderer* MeshRenderer() const { return meshRenderer.get(); }
 
   // Simplifies inPolygons into the block's polygons and rebuilds mesh and colliders from them.
   // width and height are the terrain's (texture mapping), depth its thickness.
@@ -43,6 +47,7 @@ class DestructibleBlock : public engine::Component {
   IntPolygons polygons;
   std::vector<engine::Ref<engine::EdgeCollider2D>> colliders;
   std::shared_ptr<engine::Mesh> mesh;
+  engine::Ref<engine::MeshRenderer> meshRenderer;
   std::shared_ptr<BlockSimplification> _blockSimplification;
   engine::Ref<engine::PhysicsMaterial2D> _edgePhysicsMaterial2D;
 };

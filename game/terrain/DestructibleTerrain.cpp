@@ -66,6 +66,7 @@ void DestructibleTerrain::initialize() {
       object->transform().setLocalPosition(Vector3::zero());
       auto* block = object->addComponent<DestructibleBlock>();
       block->initialize(_blockSimplification, _edgePhysicsMaterial2D);
+      block->SetMaterial(material.get());
       std::size_t index = std::size_t(x + y * resolutionX);
       _blocks[index] = block;
       UpdateBlockBounds(x, y);
@@ -141,6 +142,7 @@ void DestructibleTerrain::serialize(engine::Archive& ar) {
   ar("_clipType", _clipType);
   ar("_subjFillType", _subjFillType);
   ar("_clipFillType", _clipFillType);
+  ar("material", material);
   ar("_edgePhysicsMaterial2D", _edgePhysicsMaterial2D);
   ar("blockSize", blockSize);
   ar("simplifyEpsilonPercent", simplifyEpsilonPercent);

@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/physics2d/PhysicsMaterial2D.h"
+#include "engine/render/Material.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "game/terrain/BlockSimplification.h"
@@ -31,6 +32,7 @@ class DestructibleTerrain : public engine::Component, public VornCore::IClipArea
     float depth = 0.f;
   };
 
+  engine::Ref<engine::Material> material;  // shared by the meshes of all blocks
   float blockSize = 1.f;
   float simplifyEpsilonPercent = 0.f;
   int resolutionX = 10;

@@ -106,6 +106,28 @@ TEST_F(Physics2DTest, EdgeColliderWeldsClosePointsAndBallsRestOnIt) {
   EXPECT_EQ(log.front(), "ball.enter:Edge");
 }
 
+TEST_F(Physics2DTest, EdgeRebuildWakesOnlyWhatTheChangedSegmentsTouch) {
+  auto* edge = runtime.createObject("Floor")->addComponent<EdgeCollider2D>();
+  edge->setPoints({{-6.f, 0.f}, {-2.f, 0.f}, {2.f, 0.f}, {6.f, 0.f}});
+  auto* left = ball("Left", {-4.f, 0.5f})->getComponent<Rigidbody2D>();
+  auto* right = ball("Right", {4.f, 0.5f})->getComponent<Rigidbody2D>();
+  step(150);
+  ASSERT_TRUE(left->isSleeping());
+  ASSERT_TRUE(right->isSleeping());
+  // Only the last segment changes: it tilts away under the right ball.
+  edge->setPoints({{-6.f, 0.f}, {-2.f, 0.f}, {2.f, 0.f}, {6.f, -3.f}});
+  EXPECT_FALSE(right->isSleeping());
+  EXPECT_TRUE(left->isSleeping()) << "a ball on an unchanged segment keeps sleeping";
+  EXPECT_NEAR(edge->bounds().min().y, -3.f, 0.011f);
+  step(20);
+  EXPECT_LT(right->transform().position().y, 0.f);
+  // A trigger flag replaces every segment: the left ball wakes and falls through.
+  edge->setIsTrigger(true);
+  EXPECT_FALSE(left->isSleeping());
+  step(20);
+  EXPECT_LT(left->transform().position().y, 0.f);
+}
+
 TEST_F(Physics2DTest, SleepZeroesVelocityAndWakeUpResumes) {
   GameObject* b = ball("Ball", {0.f, 5.f});
   auto* rb = b->getComponent<Rigidbody2D>();

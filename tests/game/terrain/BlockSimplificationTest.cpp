@@ -115,6 +115,25 @@ TEST(TriangulateTest, TriangulatedAreaEqualsPolygonAreaOnGeneratedStarShapes) {
   }
 }
 
+// A strip wound one and a half times around a centre: its ears are few and far apart, so a walk
+// with a fixed budget of windows stops with ground left undrawn.
+TEST(TriangulateTest, SpiralStripIsTriangulatedWhole) {
+  constexpr int perTurn = 12, steps = 18;
+  std::vector<engine::Vector3> outer, inner;
+  for (int i = 0; i <= steps; ++i) {
+    float t = float(i) / perTurn * 6.2831855f, r = 1.f + t * 0.5f;
+    outer.push_back({std::cos(t) * (r + 0.3f), std::sin(t) * (r + 0.3f), 0.f});
+    inner.push_back({std::cos(t) * r, std::sin(t) * r, 0.f});
+  }
+  // Counter-clockwise contour (outer side out, inner side back), laid out reversed as the front face does.
+  std::vector<engine::Vector3> v(inner.begin(), inner.end());
+  v.insert(v.end(), outer.rbegin(), outer.rend());
+  std::vector<std::uint32_t> tris;
+  Triangulate::Execute(v, 0, int(v.size()), tris);
+  EXPECT_NEAR(trianglesArea(v, tris), ringArea(v, 0, v.size()), 1e-4);
+  EXPECT_EQ(tris.size(), 3 * (v.size() - 2));
+}
+
 TEST(TriangulateTest, InnerSquareGivesTheTwoListedTriangles) {
   std::vector<engine::Vector3> v{{1, 1}, {1, 0}, {0, 0}, {0, 1}};  // reversed square: TR, BR, BL, TL
   std::vector<std::uint32_t> tris;

@@ -66,6 +66,18 @@ TEST_F(TerrainTest, GridTableOfIndicesNamesCornersAndBorderLines) {
     EXPECT_EQ(lo, (IntPoint{S * (r.x == 0 ? -1 : r.x), S * (r.y == 0 ? -1 : r.y)}));
     EXPECT_EQ(hi, (IntPoint{S * (r.x == 9 ? 11 : r.x + 1), S * (r.y == 9 ? 11 : r.y + 1)}));
   }
+  // Block sizes whose float products miss the integer border lines by one unit: corners still
+  // lie on them, so neighbouring cells share their seams exactly.
+  for (float blockSize : {0.35f, 0.45f, 0.9f}) {
+    engine::SceneRuntime rt;
+    DestructibleTerrain* t = makeTerrain(rt, blockSize);
+    const std::int64_t S = t->blockSizeScaled();
+    for (const auto& block : t->blocks())
+      for (const IntPoint& p : block->Polygons().front()) {
+        EXPECT_EQ(p.X % S, 0) << blockSize;
+        EXPECT_EQ(p.Y % S, 0) << blockSize;
+      }
+  }
   engine::SceneRuntime rt;
   DestructibleTerrain* t = makeTerrain(rt, 1.f);
   EXPECT_FLOAT_EQ(t->width(), 10.f);
@@ -157,6 +169,58 @@ TEST_F(TerrainTest, CircleAcrossFourCellsSharesSeamsAndKeepsArea) {
     double r = 0.6 * S;
     double polygonArea = 0.5 * 24 * r * r * std::sin(2 * M_PI / 24);
     EXPECT_NEAR(total, 4 * S * S - polygonArea, double(vertexCount) * S);
+  }
+}
+
+bool frontCovers(const engine::Mesh& mesh, Vector2 p) {
+  for (std::size_t k = 0; k + 2 < mesh.triangles.size(); k += 3) {
+    auto A = mesh.vertices[mesh.triangles[k]], B = mesh.vertices[mesh.triangles[k + 1]], C = mesh.vertices[mesh.triangles[k + 2]];
+    if (A.z != 0.f || B.z != 0.f || C.z != 0.f) continue;
+    auto side = [&](engine::Vector3 u, engine::Vector3 v) { return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x); };
+    float a = side(A, B), b = side(B, C), c = side(C, A);
+    if ((a >= 0.f && b >= 0.f && c >= 0.f) || (a <= 0.f && b <= 0.f && c <= 0.f)) return true;
+  }
+  return false;
+}
+
+TEST_F(TerrainTest, HolesWhollyInsideOneBlockAreOpenInTheFrontFace) {
+  struct Dig {
+    Vector2 at;
+    float radius;
+  };
+  const std::vector<std::vector<Dig>> cases{
+      {{{1.5f, 1.5f}, 0.25f}},
+      {{{1.3f, 1.3f}, 0.12f}, {{1.7f, 1.7f}, 0.12f}, {{1.7f, 1.25f}, 0.1f}},
+  };
+  for (const auto& digs : cases) {
+    SCOPED_TRACE(digs.size());
+    engine::SceneRuntime rt;
+    engine::Physics2D ph(rt);
+    DestructibleTerrain* t = makeTerrain(rt, 1.f, 3);
+    engine::GameObject* o = rt.createObject("Dig");
+    auto* circle = o->addComponent<AwakeCircleClipper>();
+    circle->segmentCount = 16;
+    circle->initialize(*t);
+    for (const Dig& d : digs) {
+      o->transform().setPosition({d.at.x, d.at.y, 0.f});
+      circle->setRadius(d.radius);
+      circle->clip();
+    }
+    DestructibleBlock* b = t->block(1, 1);
+    double holes = 0.0;
+    std::size_t holeCount = 0;
+    for (const IntPolygon& p : b->Polygons())
+      if (area(p) < 0.0) {
+        holes -= area(p) / 1e10;
+        ++holeCount;
+      }
+    ASSERT_EQ(holeCount, digs.size());
+    EXPECT_NEAR(meshFrontArea(*b->Mesh()), 1.0 - holes, 1e-5);
+    for (const Dig& d : digs) EXPECT_FALSE(frontCovers(*b->Mesh(), d.at)) << d.at.x << "," << d.at.y;
+    EXPECT_TRUE(frontCovers(*b->Mesh(), {1.05f, 1.95f}));
+    // Each hole has its own closed collider loop.
+    ASSERT_EQ(b->Colliders().size(), digs.size());
+    for (auto& c : b->Colliders()) EXPECT_EQ(c->points().front(), c->points().back());
   }
 }
 
