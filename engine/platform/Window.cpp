@@ -111,10 +111,24 @@ ScreenRect Window::safeArea() const {
   return {0, 0, s.width, s.height};
 }
 
+int Window::addEventHook(EventHook hook) {
+  _hooks.emplace_back(_nextHook, std::move(hook));
+  return _nextHook++;
+}
+
+void Window::removeEventHook(int handle) {
+  std::erase_if(_hooks, [&](const auto& entry) { return entry.first == handle; });
+}
+
 PumpedEvents Window::pumpEvents() {
   PumpedEvents out;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    bool taken = false;
+    for (const auto& [handle, hook] : _hooks) taken = hook(e) || taken;
+    const bool input = e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
+                       e.type == SDL_MOUSEWHEEL || e.type == SDL_KEYDOWN || e.type == SDL_KEYUP;
+    if (taken && input) continue;
     switch (e.type) {
       case SDL_QUIT:
         out.quitRequested = true;

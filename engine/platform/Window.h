@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/InputEvent.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
 
@@ -55,6 +58,13 @@ class Window {
 
   PumpedEvents pumpEvents();
 
+  // Sees every raw event before pumpEvents() reads it, in adding order (for the debug GUI inside
+  // engine/). A hook that returns true keeps a mouse or key event from the game's input; quit and
+  // window notices always go through. Returns a handle for removeEventHook.
+  using EventHook = std::function<bool(const SDL_Event&)>;
+  int addEventHook(EventHook hook);
+  void removeEventHook(int handle);
+
   bool headless() const { return _window == nullptr; }
   // Window size in pixels.
   ScreenSize size() const;
@@ -75,6 +85,8 @@ class Window {
   unsigned _subsystem;
   ScreenSize _headlessSize;
   bool _minimized = false;
+  std::vector<std::pair<int, EventHook>> _hooks;
+  int _nextHook = 1;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
-// Inside engine/render only: what a RenderContext draws with. SDL types stay opaque here.
+// Inside engine/ only (the renderer, the debug GUI): what a RenderContext draws with. SDL types
+// stay opaque here.
 
 #include <cstdint>
 #include <unordered_map>

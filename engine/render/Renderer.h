@@ -58,6 +58,8 @@ class Renderer : public RuntimeSystem {
   // Frame size in pixels.
   ScreenSize size() const;
   bool headless() const { return _surface != nullptr; }
+  // For the debug GUI inside engine/, which draws with the same SDL renderer.
+  SDL_Renderer* sdlRenderer() const { return _renderer; }
 
   // Content pictures for materials and sprites that name a texture path.
   void setTextures(TextureCache* textures) { _context->setTextures(textures); }

@@ -12,7 +12,8 @@ const char* const kUsage =
     "  --content-dir DIR   the game's content folder\n"
     "  --scene NAME        the scene to start with (default Start)\n"
     "  --log-level LEVEL   info, warning, error or none\n"
-    "  --screenshot FILE   write the last frame as a PNG\n";
+    "  --screenshot FILE   write the last frame as a PNG\n"
+    "  --console           open the log console from the start (windowed; ` toggles it)\n";
 
 std::optional<AppOptions> parseOptions(const std::vector<std::string_view>& args, std::string& error) {
   AppOptions options;
@@ -27,6 +28,8 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string_view>& args
     };
     if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--console") {
+      options.console = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--frames") {

@@ -68,6 +68,11 @@ GameApp::GameApp(const AppOptions& options)
     // The renderer learns its frame size at its first frame; the UI needs it before that.
     engine::Screen::setSize(_window ? _window->size() : engine::Renderer::kDefaultHeadlessSize);
   }
+  // Headless runs have no debug GUI at all: nothing binds DebugGui, so debug views draw nothing.
+  if (_renderer && _window && !_window->headless()) {
+    _debugGui = engine::ImGuiDebugGui::create(*_renderer, _window.get());
+    if (_debugGui) _debugGui->console().setVisible(options.console);
+  }
 
   _runtime.addSystem(&_physics);
   // Frame order: tweens after routines, then drawing. The start scene's initializer sets the

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClipCache.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/debug/ImGuiDebugGui.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Window.h"
@@ -70,6 +71,7 @@ class GameApp {
   std::unique_ptr<engine::Window> _window;
   engine::RenderUiPainter _uiPainter;  // outlives the renderer that calls it
   std::unique_ptr<engine::Renderer> _renderer;
+  std::unique_ptr<engine::ImGuiDebugGui> _debugGui;  // windowed runs only; dropped before the renderer and window it hooks into
   double _lastFrameTime = -1.0;
   bool _quitSent = false;
 };

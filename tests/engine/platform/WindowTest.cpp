@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <cmath>
+#include <vector>
 
 #include "engine/platform/OpenUrl.h"
 #include "engine/services/Log.h"
@@ -75,4 +78,34 @@ TEST(OpenUrl, OnlyWebAddressesAreOpened) {
     EXPECT_FALSE(engine::openUrl(bad)) << bad;
     EXPECT_TRUE(log.contains("Refused to open address")) << bad;
   }
+}
+
+TEST(Window, EventHooksSeeEventsFirstAndCanKeepInputFromTheGame) {
+  auto window = Window::open({});
+  if (!window) GTEST_SKIP() << "SDL cannot start here";
+  std::vector<Uint32> seen;
+  const int hook = window->addEventHook([&](const SDL_Event& e) {
+    seen.push_back(e.type);
+    return e.type == SDL_KEYDOWN || e.type == SDL_QUIT;
+  });
+  auto push = [](Uint32 type, SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+  };
+  push(SDL_KEYDOWN, SDLK_a);
+  push(SDL_KEYUP, SDLK_a);
+  push(SDL_QUIT, 0);
+  engine::PumpedEvents events = window->pumpEvents();
+  EXPECT_EQ(seen, (std::vector<Uint32>{SDL_KEYDOWN, SDL_KEYUP, SDL_QUIT}));
+  ASSERT_EQ(events.input.size(), 1u) << "the kept key press never reaches the game";
+  EXPECT_EQ(events.input[0].type, engine::InputEvent::Type::KeyUp);
+  EXPECT_TRUE(events.quitRequested) << "quit goes through whatever a hook says";
+
+  window->removeEventHook(hook);
+  push(SDL_KEYDOWN, SDLK_a);
+  events = window->pumpEvents();
+  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_EQ(events.input.size(), 1u);
 }

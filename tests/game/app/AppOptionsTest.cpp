@@ -7,7 +7,7 @@ using digfall::parseOptions;
 TEST(AppOptions, ParsesEveryOption) {
   std::string error;
   auto options = parseOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--scene", "Game Scene",
-                               "--log-level", "warning", "--screenshot", "shot.png", "--content-dir", "c"},
+                               "--log-level", "warning", "--screenshot", "shot.png", "--content-dir", "c", "--console"},
                               error);
   ASSERT_TRUE(options) << error;
   EXPECT_TRUE(options->headless);
@@ -17,6 +17,7 @@ TEST(AppOptions, ParsesEveryOption) {
   EXPECT_EQ(options->logLevel, engine::LogLevel::Warning);
   EXPECT_EQ(options->screenshot, "shot.png");
   EXPECT_EQ(options->contentDir, "c");
+  EXPECT_TRUE(options->console);
 }
 
 TEST(AppOptions, RefusesBadInput) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/debug/DebugGui.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "tests/support/HeadlessGame.h"
@@ -15,6 +16,7 @@ TEST(GameApp, StartSceneLoadsAndRunsHeadless) {
   // The start scene stays loaded beside the scene its scene manager switched to.
   EXPECT_NE(game.runtime().findScene("Start"), nullptr);
   EXPECT_EQ(game.runtime().activeScene()->name(), "Main Scene");
+  EXPECT_EQ(engine::DebugGui::current(), nullptr) << "headless runs have no debug GUI";
 }
 
 TEST(GameApp, MissingStartSceneFailsCleanly) {
