@@ -44,21 +44,21 @@ float AudioClip::length() const {
 int AudioClip::samples() const { return _channels > 0 ? static_cast<int>(_data.size()) / _channels : 0; }
 
 std::unique_ptr<AudioClip> AudioClip::fromWavFile(const std::filesystem::path& file) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wav{};
   Uint8* raw = nullptr;
   Uint32 rawLength = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &spec, &raw, &rawLength)) {
+  if (!SDL_LoadWAV(file.string().c_str(), &wav, &raw, &rawLength)) {
     reportUnreadable(file, SDL_GetError());
     return nullptr;
   }
   std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(raw, &SDL_FreeWAV);
-  if (!supportedChannels(spec.channels)) {
-    reportUnreadable(file, std::to_string(spec.channels) + " channels (mono or stereo only)");
+  if (!supportedChannels(wav.channels)) {
+    reportUnreadable(file, std::to_string(wav.channels) + " channels (mono or stereo only)");
     return nullptr;
   }
 
   SDL_AudioCVT convert;
-  if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq) < 0) {
+  if (SDL_BuildAudioCVT(&convert, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, wav.channels, wav.freq) < 0) {
     reportUnreadable(file, SDL_GetError());
     return nullptr;
   }
@@ -73,7 +73,7 @@ std::unique_ptr<AudioClip> AudioClip::fromWavFile(const std::filesystem::path& f
   const std::size_t bytes = convert.needed ? static_cast<std::size_t>(convert.len_cvt) : rawLength;
   std::vector<std::int16_t> samples(bytes / sizeof(std::int16_t));
   std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(std::int16_t));
-  return std::make_unique<AudioClip>(file.stem().string(), std::move(samples), spec.channels, spec.freq);
+  return std::make_unique<AudioClip>(file.stem().string(), std::move(samples), wav.channels, wav.freq);
 }
 
 std::unique_ptr<AudioClip> AudioClip::fromOggFile(const std::filesystem::path& file) {
