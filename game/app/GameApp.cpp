@@ -59,7 +59,6 @@ GameApp::GameApp(const AppOptions& options)
   engine::WindowOptions windowOptions;
   windowOptions.headless = options.headless;
   _window = engine::Window::open(windowOptions);
-  if (!_window && !options.headless) engine::Log::error("[GameApp] no window could be opened");
   _renderer = _window ? engine::Renderer::create(*_window) : engine::Renderer::createHeadless();
   if (_renderer) {
     _renderer->setTextures(&_textures);
@@ -97,6 +96,11 @@ GameApp::~GameApp() {
 }
 
 bool GameApp::start() {
+  // A windowed run without a window would run on unseen and could not be closed.
+  if (!_options.headless && (!_window || _window->headless())) {
+    engine::Log::error("[GameApp::start] no window could be opened (is a display available?); --headless runs without one");
+    return false;
+  }
   engine::Log::info("[GameApp::start] content " + _options.contentDir + ", data " + _data.root().string());
   if (!_runtime.loadScene(_options.scene)) {
     engine::Log::error("[GameApp::start] the start scene '" + _options.scene + "' could not be loaded");
