@@ -8,16 +8,12 @@
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
+#include "tests/support/VectorNear.h"
 
 namespace {
 
 using engine::Vector3;
-
-void expectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using test::expectNear;
 
 class Physics3DTest : public ::testing::Test {
  protected:

@@ -7,10 +7,12 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
+#include "tests/support/VectorNear.h"
 
 namespace {
 
 using engine::Vector3;
+using test::expectNear;
 
 class CameraTest : public ::testing::Test {
  protected:
@@ -35,12 +37,6 @@ class CameraTest : public ::testing::Test {
  private:
   engine::ScreenSize _saved;
 };
-
-void expectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
 
 TEST_F(CameraTest, WorldToScreenAndBackAtADepth) {
   struct Case {

@@ -11,16 +11,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/services/Log.h"
+#include "tests/support/VectorNear.h"
 
 namespace {
 
 using engine::Vector3;
-
-void expectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
+using test::expectNear;
 
 // A 100 x 200 screen and a 90-degree main camera at (0, 2, -10) looking along +z (near plane 0.3).
 class PhysicsHelperTest : public ::testing::Test {
