@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// A box in its object's frame. For now it only answers its world bounds; the 3D contacts come later.
+// A box in its object's frame, turned and scaled with it. It answers its world bounds and ray
+// casts; the 3D contacts come later.
 class BoxCollider : public Collider {
  public:
   Vector3 center;
@@ -13,6 +14,7 @@ class BoxCollider : public Collider {
 
   // The world-space box around the rotated and scaled collider.
   Bounds bounds() const override;
+  std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance) override;
 
   void serialize(Archive& ar) override;
 };

@@ -60,6 +60,14 @@ Vector3 Camera::screenToWorldPoint(Vector3 screen) const {
   return viewportToWorldPoint({screen.x / size.x, screen.y / size.y, screen.z});
 }
 
+Ray Camera::screenPointToRay(Vector3 screen) const {
+  Vector3 origin = screenToWorldPoint({screen.x, screen.y, nearClipPlane});
+  if (orthographic) return Ray(origin, transform().forward());
+  // Through depth 1, so a near plane at 0 still gives a direction.
+  Vector3 through = screenToWorldPoint({screen.x, screen.y, 1.f});
+  return Ray(origin, through - transform().position());
+}
+
 void Camera::serialize(Archive& ar) {
   ar("orthographic", orthographic);
   ar("fieldOfView", fieldOfView);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Color.h"
+#include "engine/core/Ray.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/RenderTexture.h"
@@ -39,6 +40,9 @@ class Camera : public Component {
   // The same for a view of the given width / height (an off-screen render of another shape).
   Vector3 worldToViewportPoint(Vector3 world, float viewAspect) const;
   Vector3 viewportToWorldPoint(Vector3 viewport) const;
+  // The ray from the near clip plane through a screen pixel (z ignored): from the eye outward
+  // for a perspective camera, straight along forward for an orthographic one.
+  Ray screenPointToRay(Vector3 screen) const;
   // Pixel size of the view: the target texture's, else the screen's.
   Vector2 pixelSize() const;
   // Width / height of the view: the one set with setAspect, else pixelSize()'s.

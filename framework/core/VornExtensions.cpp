@@ -178,10 +178,13 @@ bool VornExtensions::IsPointerOverUIElement() {
   return IsPointerOverUIElement(hit);
 }
 
-std::vector<engine::RaycastResult> VornExtensions::GetEventSystemRaycastResults() {
+engine::Vector2 VornExtensions::pointerPosition() {
   const engine::Input& input = engine::Input::current();
-  engine::Vector2 pointer = input.touchCount() > 0 ? input.getTouch(0).position : input.mousePosition();
-  return engine::EventSystem::raycastAll(pointer);
+  return input.touchCount() > 0 ? input.getTouch(0).position : input.mousePosition();
+}
+
+std::vector<engine::RaycastResult> VornExtensions::GetEventSystemRaycastResults() {
+  return engine::EventSystem::raycastAll(pointerPosition());
 }
 
 void VornExtensions::setAlpha(engine::Graphic& graphic, float alpha) { graphic.color = graphic.color.withAlpha(alpha); }

@@ -140,6 +140,10 @@ class VornExtensions {
   static engine::Tween DOText(engine::Text& text, int from, int to, float duration);
   static engine::Tween DOTextCount(engine::Text& text, float from, float to, int total, float duration);
 
+  // ---- pointer
+  // Where the player points, in screen pixels: touch 0, else the mouse.
+  static engine::Vector2 pointerPosition();
+
   // ---- UI
   // A UI ray cast at the pointer (touch 0, else the mouse): is any hit on layer 5? `hit` is that
   // hit, else the first hit, else empty.

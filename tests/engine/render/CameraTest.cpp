@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
+#include "tests/support/VectorNear.h"
 
 namespace {
 
 using engine::Vector3;
+using test::expectNear;
 
 class CameraTest : public ::testing::Test {
  protected:
@@ -33,12 +37,6 @@ class CameraTest : public ::testing::Test {
  private:
   engine::ScreenSize _saved;
 };
-
-void expectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
 
 TEST_F(CameraTest, WorldToScreenAndBackAtADepth) {
   struct Case {
@@ -68,6 +66,46 @@ TEST_F(CameraTest, WorldToScreenAndBackAtADepth) {
     expectNear(camera->viewportToWorldPoint(viewport), c.world);
     runtime.destroyImmediate(&camera->gameObject());
   }
+}
+
+TEST_F(CameraTest, ScreenPointToRayStartsOnTheNearPlane) {
+  struct Case {
+    const char* name;
+    bool orthographic;
+    Vector3 screen;
+    Vector3 origin;
+    Vector3 direction;
+  };
+  // Same camera as above, near plane at 1. Perspective, 90 degrees, aspect 0.5: at depth 1 the
+  // view spans x +-0.5, y +-1. Orthographic: x +-2, y +-4 at every depth.
+  const float persp = 1.f / std::sqrt(2.25f);  // 1 / |(0.5, 1, 1)|
+  const Case cases[] = {
+      {"ortho centre", true, {50.f, 100.f, 7.f}, {1.f, 2.f, -9.f}, {0.f, 0.f, 1.f}},
+      {"ortho bottom left", true, {0.f, 0.f, 0.f}, {-1.f, -2.f, -9.f}, {0.f, 0.f, 1.f}},
+      {"ortho top right", true, {100.f, 200.f, 0.f}, {3.f, 6.f, -9.f}, {0.f, 0.f, 1.f}},
+      {"persp centre", false, {50.f, 100.f, 7.f}, {1.f, 2.f, -9.f}, {0.f, 0.f, 1.f}},
+      {"persp bottom left", false, {0.f, 0.f, 0.f}, {0.5f, 1.f, -9.f}, Vector3{-0.5f, -1.f, 1.f} * persp},
+      {"persp top right", false, {100.f, 200.f, 0.f}, {1.5f, 3.f, -9.f}, Vector3{0.5f, 1.f, 1.f} * persp},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Camera* camera = makeCamera(c.orthographic, {1.f, 2.f, -10.f});
+    camera->nearClipPlane = 1.f;
+    engine::Ray ray = camera->screenPointToRay(c.screen);
+    expectNear(ray.origin, c.origin);
+    expectNear(ray.direction, c.direction);
+    runtime.destroyImmediate(&camera->gameObject());
+  }
+}
+
+TEST_F(CameraTest, ScreenPointToRayFollowsTheCameraTurnEvenWithNoNearPlane) {
+  engine::Camera* camera = makeCamera(false, {});
+  camera->nearClipPlane = 0.f;
+  // Turned to look along +x.
+  camera->transform().setRotation(engine::Quaternion::euler(0.f, 90.f, 0.f));
+  engine::Ray ray = camera->screenPointToRay({50.f, 100.f, 0.f});
+  expectNear(ray.origin, {0.f, 0.f, 0.f});
+  expectNear(ray.direction, {1.f, 0.f, 0.f});
 }
 
 TEST_F(CameraTest, MainIsTheEnabledCameraTaggedMainCamera) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+// A half line from origin along a unit direction.
+struct Ray {
+  Vector3 origin;
+  Vector3 direction = Vector3::forward();
+
+  constexpr Ray() = default;
+  // The direction is normalized.
+  Ray(Vector3 origin_, Vector3 direction_) : origin(origin_), direction(direction_.normalized()) {}
+
+  Vector3 getPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace engine
