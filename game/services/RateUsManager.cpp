@@ -1,6 +1,7 @@
 #include "game/services/RateUsManager.h"
 
 #include "engine/platform/OpenUrl.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Transform.h"
 #include "engine/serial/Archive.h"
@@ -17,7 +18,7 @@ bool RateUsManager::isPromptLevel(int level, int minLevel, int levelFreq) {
   return remainder == 0;
 }
 
-void RateUsManager::setLinks(DataSO* dataSO, engine::Transform* rateUsParent,
+void RateUsManager::setLinks(DataSO* dataSO, engine::GameObject* rateUsParent,
                              engine::Ref<engine::Template> rateUsPrefab, int minLevelRequirement) {
   _dataSO = dataSO;
   _rateUsParent = rateUsParent;
@@ -60,7 +61,8 @@ void RateUsManager::showFakeRateUs() {
     engine::Log::error("[RateUsManager] no popup template (_rateUsPrefab) linked: no prompt");
     return;
   }
-  engine::instantiate(_rateUsPrefab, _rateUsParent.get());
+  engine::GameObject* parent = _rateUsParent.get();
+  engine::instantiate(_rateUsPrefab, parent ? &parent->transform() : nullptr);
 }
 
 void RateUsManager::onRated(engine::Object*, Vorn::Event<int>& eventData) {

@@ -10,7 +10,7 @@
 
 class DataSO;
 namespace engine {
-class Transform;
+class GameObject;
 }
 
 // Decides when to ask for a store rating and reacts to the rating: more than three stars opens
@@ -28,7 +28,7 @@ class RateUsManager : public Vorn::SingletonDontDestroy<RateUsManager> {
   void showStore();
   void ratedSoDoNotShowThisPopupAgain();
 
-  void setLinks(DataSO* dataSO, engine::Transform* rateUsParent, engine::Ref<engine::Template> rateUsPrefab,
+  void setLinks(DataSO* dataSO, engine::GameObject* rateUsParent, engine::Ref<engine::Template> rateUsPrefab,
                 int minLevelRequirement);
   void serialize(engine::Archive& ar) override;
 
@@ -42,7 +42,7 @@ class RateUsManager : public Vorn::SingletonDontDestroy<RateUsManager> {
   void onRated(engine::Object* sender, Vorn::Event<int>& eventData);
 
   engine::Ref<DataSO> _dataSO;
-  engine::Ref<engine::Transform> _rateUsParent;
+  engine::Ref<engine::GameObject> _rateUsParent;  // the UI object the popup goes under
   engine::Ref<engine::Template> _rateUsPrefab;
   bool _iosFakeRateUs = false;
   int _minLevelRequirement = 0;
