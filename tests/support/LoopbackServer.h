@@ -37,6 +37,8 @@ class LoopbackServer {
       }
       if (handler) handler(request, response);
     };
+    // One request per connection, so stopping never waits out a kept-alive client.
+    _server.set_keep_alive_max_count(1);
     _server.Post(".*", serve);
     _server.Get(".*", serve);
     _port = _server.bind_to_any_port("127.0.0.1");
