@@ -9,6 +9,13 @@
 #include "framework/core/Events.h"
 #include "framework/core/VornExtensions.h"
 
+void UIRateUsPopup::setLinks(std::vector<engine::Ref<UIRateUsStar>> stars, engine::Button* rateButton,
+                             engine::Button* closeButton) {
+  _stars = std::move(stars);
+  _rateButton = rateButton;
+  _closeButton = closeButton;
+}
+
 void UIRateUsPopup::serialize(engine::Archive& ar) {
   ar("_stars", _stars);
   ar("_rateButton", _rateButton);
