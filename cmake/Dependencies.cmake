@@ -7,9 +7,12 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 
 if(DIGFALL_TESTS)
   find_package(GTest REQUIRED)
+  # cpp-httplib for loopback test servers (Debian builds it as a library beside its header).
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(DIGFALL_BENCH)
   find_package(benchmark REQUIRED)

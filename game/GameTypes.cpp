@@ -2,6 +2,7 @@
 
 #include "game/audio/GameAudioTypes.h"
 #include "game/data/GameDataTypes.h"
+#include "game/services/GameServicesTypes.h"
 #include "game/terrain/TerrainTypes.h"
 
 namespace digfall {
@@ -10,6 +11,7 @@ void registerGameTypes(engine::TypeRegistry& types) {
   registerGameDataTypes(types);
   registerTerrainTypes(types);
   registerGameAudioTypes(types);
+  registerGameServicesTypes(types);
 }
 
 }  // namespace digfall

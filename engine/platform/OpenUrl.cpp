@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
 
 #include "engine/services/Log.h"
 
@@ -17,6 +18,11 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
          std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
            return std::tolower(static_cast<unsigned char>(t)) == p;
          });
+}
+
+UrlOpener& boundOpener() {
+  static UrlOpener opener;
+  return opener;
 }
 
 bool isControl(char c) {
@@ -46,12 +52,15 @@ bool isOpenableUrl(std::string_view url) {
   return std::none_of(url.begin(), url.end(), [](char c) { return c == ' ' || isControl(c); });
 }
 
+void bindUrlOpener(UrlOpener opener) { boundOpener() = std::move(opener); }
+
 bool openUrl(std::string_view url) {
   if (!isOpenableUrl(url)) {
     Log::error("[Platform] Refused to open address '" + printable(url) +
                "': only http and https addresses are opened");
     return false;
   }
+  if (const UrlOpener& opener = boundOpener()) return opener(url);
   if (SDL_OpenURL(std::string(url).c_str()) != 0) {
     Log::error(std::string("[Platform] Could not open address: ") + SDL_GetError());
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace engine {
@@ -10,5 +11,10 @@ bool isOpenableUrl(std::string_view url);
 // Opens the address in the user's browser. Anything but http/https is refused with a log line,
 // so content or server data can never start another program through a custom scheme.
 bool openUrl(std::string_view url);
+
+// What openUrl hands an accepted address to instead of the browser (tests); empty restores the
+// browser.
+using UrlOpener = std::function<bool(std::string_view url)>;
+void bindUrlOpener(UrlOpener opener);
 
 }  // namespace engine

@@ -93,8 +93,14 @@ std::string EncryptedDatabase::keyOf(const BaseScriptableObject& asset) { return
 
 std::string EncryptedDatabase::GetSaveDataJson(Formatting formatting) {
   // Two assets of one class share a member: the later one's values at the first one's place.
+  return WriteAssetsJson(_saveData, &keyOf, formatting);
+}
+
+std::string EncryptedDatabase::WriteAssetsJson(std::span<const engine::Ref<BaseScriptableObject>> assets,
+                                               const std::function<std::string(const BaseScriptableObject&)>& keyOf,
+                                               Formatting formatting) {
   std::vector<std::pair<std::string, BaseScriptableObject*>> members;
-  for (auto& asset : _saveData) {
+  for (auto& asset : assets) {
     if (!asset) continue;
     std::string key = keyOf(*asset);
     auto same = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.first == key; });

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +48,11 @@ class EncryptedDatabase : public SingletonDontDestroy<EncryptedDatabase> {
   virtual void Load();
 
   std::string GetSaveDataJson(Formatting formatting);
+  // The save file's JSON of any list of assets, one member per key; a later asset with the same
+  // key takes the earlier one's place. Null entries are skipped.
+  static std::string WriteAssetsJson(std::span<const engine::Ref<BaseScriptableObject>> assets,
+                                     const std::function<std::string(const BaseScriptableObject&)>& keyOf,
+                                     Formatting formatting);
 
   static engine::Result<std::string> EncryptString(std::string_view key, std::string_view plainText);
   static engine::Result<std::string> DecryptString(std::string_view key, std::string_view cipherText);

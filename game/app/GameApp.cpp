@@ -13,6 +13,7 @@
 #include "framework/FrameworkTypes.h"
 #include "framework/core/GizmosExtensions.h"
 #include "game/GameTypes.h"
+#include "game/services/VornAPI.h"
 #include "framework/database/EncryptedDatabase.h"
 
 namespace digfall {
@@ -46,7 +47,8 @@ GameApp::GameApp(const AppOptions& options)
       _scenes(options.contentDir, _builder),
       _textures(options.contentDir),
       _clips(options.contentDir),
-      _physics(_runtime) {
+      _physics(_runtime),
+      _analytics(_data) {
   engine::Log::setLevel(options.logLevel);
   Vorn::DB::EncryptedDatabase::bindEnvironment(&_saveEnvironment);
   engine::addTemplateLoader(_assets);
@@ -55,6 +57,9 @@ GameApp::GameApp(const AppOptions& options)
   _assets.addProvider("Audio/", [this](std::string_view path) -> engine::Asset* { return _clips.load(path); });
   engine::Input::bind(&_input);
   engine::DataFolder::bind(&_data);
+  engine::HttpClient::bind(&_http);
+  engine::AnalyticsBackend::bind(&_analytics);
+  VornAPI::bindSettings(&_settings);
 
   engine::WindowOptions windowOptions;
   windowOptions.headless = options.headless;
@@ -74,6 +79,8 @@ GameApp::GameApp(const AppOptions& options)
   }
 
   _runtime.addSystem(&_physics);
+  // Backend answers are taken at the start of each frame, before the routines awaiting them.
+  _runtime.addSystem(&_http);
   // Frame order: tweens after routines, then drawing. The start scene's initializer sets the
   // tween engine up.
   _runtime.addSystem(&_tweens);
@@ -89,6 +96,10 @@ GameApp::GameApp(const AppOptions& options)
 GameApp::~GameApp() {
   quit();
   _runtime.removeSystem(_audio.get());
+  _runtime.removeSystem(&_http);
+  VornAPI::bindSettings(nullptr);
+  engine::AnalyticsBackend::bind(nullptr);
+  engine::HttpClient::bind(nullptr);
   engine::AudioClipCache::bind(nullptr);
   engine::Input::bind(nullptr);
   Vorn::DB::EncryptedDatabase::bindEnvironment(nullptr);

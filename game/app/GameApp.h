@@ -18,6 +18,8 @@
 #include "engine/serial/AssetStore.h"
 #include "engine/serial/TypeRegistry.h"
 #include "engine/services/DataFolder.h"
+#include "engine/services/HttpClient.h"
+#include "engine/services/JsonlAnalyticsBackend.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Settings.h"
@@ -66,6 +68,8 @@ class GameApp {
   engine::TextureCache _textures;
   engine::AudioClipCache _clips;
   engine::Physics2D _physics;
+  engine::HttpClient _http;
+  engine::JsonlAnalyticsBackend _analytics;
   std::unique_ptr<engine::AudioBackend> _audioBackend;
   std::unique_ptr<engine::AudioSystem> _audio;
   std::unique_ptr<engine::Window> _window;

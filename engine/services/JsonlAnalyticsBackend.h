@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/services/AnalyticsBackend.h"
+
+namespace engine {
+
+class DataFolder;
+
+// Appends each report as one JSON line to "analytics.jsonl" in the data folder, so a desktop
+// run leaves a readable trace of what a phone would have sent.
+class JsonlAnalyticsBackend : public AnalyticsBackend {
+ public:
+  static constexpr const char* kFileName = "analytics.jsonl";
+
+  explicit JsonlAnalyticsBackend(const DataFolder& folder);
+
+  void send(const AnalyticsEvent& event) override;
+  const std::optional<std::filesystem::path>& file() const { return _file; }
+
+ private:
+  std::optional<std::filesystem::path> _file;
+  bool _failureLogged = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Template.h"
+#include "framework/core/Event.h"
+#include "framework/core/EventPayloads.h"
+#include "framework/core/SingletonDontDestroy.h"
+
+class DataSO;
+namespace engine {
+class GameObject;
+}
+
+// Decides when to ask for a store rating and reacts to the rating: more than three stars opens
+// the store page and ends the prompts.
+class RateUsManager : public Vorn::SingletonDontDestroy<RateUsManager> {
+ public:
+  // The desktop opens only web addresses: the store page's web form of the app's package.
+  static constexpr const char* kStoreUrl = "https://play.google.com/store/apps/details?id=com.vorngames.quarrydrop";
+
+  // The prompt rule for saved level `level`, first level `minLevel` and interval `levelFreq`.
+  static bool isPromptLevel(int level, int minLevel, int levelFreq);
+
+  void showRateUs();
+  void showFakeRateUs();
+  void showStore();
+  void ratedSoDoNotShowThisPopupAgain();
+
+  void setLinks(DataSO* dataSO, engine::GameObject* rateUsParent, engine::Ref<engine::Template> rateUsPrefab,
+                int minLevelRequirement);
+  void serialize(engine::Archive& ar) override;
+
+ protected:
+  void awake() override { claimInstance(); }
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  void onLevelLoaded(engine::Object* sender, Vorn::Event<Vorn::ObjectPayload>& eventData);
+  void onRated(engine::Object* sender, Vorn::Event<int>& eventData);
+
+  engine::Ref<DataSO> _dataSO;
+  engine::Ref<engine::GameObject> _rateUsParent;  // the UI object the popup goes under
+  engine::Ref<engine::Template> _rateUsPrefab;
+  bool _iosFakeRateUs = false;
+  int _minLevelRequirement = 0;
+};

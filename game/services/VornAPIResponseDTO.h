@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+// The backend's answer envelope: {"errorCode": int, "message": string, "data": T}.
+template <class T>
+struct VornAPIResponseDTO {
+  int errorCode = 0;
+  std::string message;
+  std::optional<T> data;  // empty for a null or missing payload
+
+  // The envelope, or empty with `problem` set when the text is not JSON, not an object, has no
+  // integer errorCode, or a member of the wrong type. A missing message reads as empty.
+  static std::optional<VornAPIResponseDTO> parse(std::string_view text, std::string& problem) {
+    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) return fail(problem, "the answer is not JSON");
+    if (!json.is_object()) return fail(problem, "the answer is not a JSON object");
+    auto code = json.find("errorCode");
+    if (code == json.end() || !code->is_number_integer()) return fail(problem, "errorCode is missing or not an integer");
+    VornAPIResponseDTO dto;
+    auto value = code->get<long long>();
+    if (value < INT32_MIN || value > INT32_MAX) return fail(problem, "errorCode is out of range");
+    dto.errorCode = int(value);
+    if (auto message = json.find("message"); message != json.end() && !message->is_null()) {
+      if (!message->is_string()) return fail(problem, "message is not a string");
+      dto.message = message->get<std::string>();
+    }
+    if (auto data = json.find("data"); data != json.end() && !data->is_null()) {
+      try {
+        dto.data = readData(*data);
+      } catch (const nlohmann::json::exception&) {
+        return fail(problem, "data has the wrong type");
+      }
+    }
+    return dto;
+  }
+
+ private:
+  static std::optional<VornAPIResponseDTO> fail(std::string& problem, std::string text) {
+    problem = std::move(text);
+    return std::nullopt;
+  }
+  // Strict for text payloads: a number is not silently a string.
+  static T readData(const nlohmann::json& data) {
+    if constexpr (std::is_same_v<T, std::string>) {
+      if (!data.is_string()) throw nlohmann::json::type_error::create(302, "not a string", &data);
+    }
+    return data.get<T>();
+  }
+};

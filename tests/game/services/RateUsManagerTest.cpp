@@ -1,0 +1,134 @@
+#include "game/services/RateUsManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/OpenUrl.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneRuntime.h"
+#include "engine/services/Log.h"
+#include "engine/ui/Image.h"
+#include "framework/core/Dispatcher.h"
+#include "framework/core/Events.h"
+#include "game/data/DataSO.h"
+#include "game/services/UIRateUsPopup.h"
+
+TEST(RateUsPromptRuleTest, PromptLevels) {
+  struct Case {
+    int level, minLevel, freq;
+    bool prompt;
+  };
+  for (const Case& c : std::vector<Case>{{5, 5, 3, true}, {8, 5, 3, true}, {11, 5, 3, true}, {4, 5, 3, false},
+                                         {6, 5, 3, false}, {7, 5, 3, false}, {5, 5, 0, true}, {6, 5, 0, false},
+                                         {5, 5, -1, true}, {9, 5, -1, true}, {4, 5, -1, false}})
+    EXPECT_EQ(RateUsManager::isPromptLevel(c.level, c.minLevel, c.freq), c.prompt)
+        << c.level << " " << c.minLevel << " " << c.freq;
+}
+
+namespace {
+
+class RateUsManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::bindUrlOpener([this](std::string_view url) {
+      opened.emplace_back(url);
+      return true;
+    });
+    runtime.createObject("Dispatcher")->addComponent<Vorn::Dispatcher>();
+    data.levelFreq = 3;
+    manager = runtime.createObject("RateUsManager")->addComponent<RateUsManager>();
+    manager->setLinks(&data, nullptr, {}, 5);
+  }
+  void TearDown() override { engine::bindUrlOpener({}); }
+
+  // A popup with five stars and a rate button, as the template builds it.
+  UIRateUsPopup* makePopup() {
+    engine::GameObject* root = runtime.createObject("Popup");
+    root->setActive(false);
+    std::vector<engine::Ref<UIRateUsStar>> stars;
+    for (int i = 0; i < 5; ++i) {
+      engine::GameObject* starObject = runtime.createObject("Star", &root->transform());
+      auto* on = runtime.createObject("On", &starObject->transform())->addComponent<engine::Image>();
+      auto* off = runtime.createObject("Off", &starObject->transform())->addComponent<engine::Image>();
+      auto* star = starObject->addComponent<UIRateUsStar>();
+      star->setLinks(on, off);
+      starObject->addComponent<engine::Button>();
+      stars.push_back(star);
+    }
+    auto* rate = runtime.createObject("Rate", &root->transform())->addComponent<engine::Button>();
+    auto* popup = root->addComponent<UIRateUsPopup>();
+    popup->setLinks(std::move(stars), rate);
+    root->setActive(true);
+    return popup;
+  }
+
+  std::vector<bool> lit(const UIRateUsPopup& popup) {
+    std::vector<bool> out;
+    for (const auto& star : popup.stars()) out.push_back(star->isChecked());
+    return out;
+  }
+
+  engine::SceneRuntime runtime;
+  DataSO data;
+  RateUsManager* manager = nullptr;
+  std::vector<std::string> opened;
+};
+
+}  // namespace
+
+TEST_F(RateUsManagerTest, StarsLightUpToTheChoiceAndRateWaitsForOne) {
+  UIRateUsPopup* popup = makePopup();
+  EXPECT_FALSE(popup->rateButton()->interactable());
+  EXPECT_EQ(lit(*popup), std::vector<bool>(5, false));
+  popup->onStarClicked(2);
+  popup->onStarClicked(4);
+  EXPECT_TRUE(popup->rateButton()->interactable());
+  EXPECT_EQ(lit(*popup), (std::vector<bool>{true, true, true, true, false}));
+  EXPECT_EQ(popup->currentStars(), 4);
+}
+
+TEST_F(RateUsManagerTest, ThreeStarsKeepPromptingFourOpenTheWebStorePageOnce) {
+  engine::Log::Capture log;
+  makePopup()->onStarClicked(3);
+  runtime.findObjectOfType<UIRateUsPopup>()->onRatePressed();
+  EXPECT_TRUE(log.contains("[RateUsManager::onRated] star value: 3"));
+  EXPECT_TRUE(log.contains("[Rate Us] Not opening store page"));
+  EXPECT_TRUE(opened.empty());
+  EXPECT_FALSE(data.isRated);
+
+  UIRateUsPopup* popup = makePopup();
+  popup->onStarClicked(4);
+  popup->onRatePressed();
+  EXPECT_TRUE(popup->isDestroyed() || popup->gameObject().isDestroyed());
+  EXPECT_EQ(opened, std::vector<std::string>{RateUsManager::kStoreUrl});
+  EXPECT_TRUE(log.contains(std::string("[Rate Us] Android Opening store page: ") + RateUsManager::kStoreUrl));
+  EXPECT_TRUE(data.isRated);
+  EXPECT_TRUE(engine::isOpenableUrl(RateUsManager::kStoreUrl));
+}
+
+TEST_F(RateUsManagerTest, ClosingReportsNotRated) {
+  engine::Log::Capture log;
+  UIRateUsPopup* popup = makePopup();
+  popup->onClosePressed();
+  EXPECT_TRUE(log.contains("[Rate Us] Not Rated"));
+  EXPECT_TRUE(popup->gameObject().isDestroyed());
+  EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(RateUsManagerTest, LevelLoadedPromptsOnlyAtQualifyingLevelsUntilRated) {
+  auto promptsAt = [&](int level) {
+    data.level = level;
+    engine::Log::Capture log;
+    Vorn::Event<Vorn::ObjectPayload> loaded(Events::LEVEL_LOADED, nullptr);
+    Vorn::Dispatcher::instance()->dispatch(runtime.createObject("LevelManager"), loaded);
+    // No template is linked here, so a prompt shows as the missing-template line.
+    return log.contains("no popup template");
+  };
+  EXPECT_TRUE(promptsAt(5));
+  EXPECT_FALSE(promptsAt(6));
+  EXPECT_TRUE(promptsAt(8));
+  data.isRated = true;
+  EXPECT_FALSE(promptsAt(8));
+}
