@@ -8,6 +8,7 @@
 #include "framework/haptics/FrameworkHapticsTypes.h"
 #include "framework/localization/FrameworkLocalizationTypes.h"
 #include "framework/ui/FrameworkUiTypes.h"
+#include "framework/ui/FrameworkUiWidgetTypes.h"
 
 namespace Vorn {
 
@@ -16,6 +17,7 @@ void registerFrameworkTypes(engine::TypeRegistry& types) {
   registerFrameworkDataTypes(types);
   registerFrameworkCameraTypes(types);
   registerFrameworkUiTypes(types);
+  registerFrameworkUiWidgetTypes(types);
   Audio::registerFrameworkAudioTypes(types);
   registerFrameworkHapticsTypes(types);
   Animation::registerFrameworkAnimationTypes(types);

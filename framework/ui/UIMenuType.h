@@ -1,0 +1,3 @@
+#pragma once
+
+enum class UIMenuType { Menu = 0, Game = 1 };
