@@ -4,6 +4,7 @@
 #include "game/data/GameDataTypes.h"
 #include "game/services/GameServicesTypes.h"
 #include "game/terrain/TerrainTypes.h"
+#include "game/ui/GameUiTypes.h"
 
 namespace digfall {
 
@@ -12,6 +13,7 @@ void registerGameTypes(engine::TypeRegistry& types) {
   registerTerrainTypes(types);
   registerGameAudioTypes(types);
   registerGameServicesTypes(types);
+  registerGameUiTypes(types);
 }
 
 }  // namespace digfall

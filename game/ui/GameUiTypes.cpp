@@ -1,0 +1,17 @@
+#include "game/ui/GameUiTypes.h"
+
+#include "game/ui/BasicButtonUI.h"
+#include "game/ui/FeedbackButtonUI.h"
+#include "game/ui/UIMovementAnimation.h"
+#include "game/ui/UIPunchAnimation.h"
+#include "game/ui/UIScaleAnimation.h"
+#include "game/ui/UIShakeAnimation.h"
+
+void registerGameUiTypes(engine::TypeRegistry& registry) {
+  registry.add<VornCore::UIMovementAnimation>("VornCore.UIMovementAnimation");
+  registry.add<VornCore::UIPunchAnimation>("VornCore.UIPunchAnimation");
+  registry.add<VornCore::UIScaleAnimation>("VornCore.UIScaleAnimation");
+  registry.add<VornCore::UIShakeAnimation>("VornCore.UIShakeAnimation");
+  registry.add<VornCore::BasicButtonUI>("VornCore.BasicButtonUI");
+  registry.add<VornCore::FeedbackButtonUI>("VornCore.FeedbackButtonUI");
+}
