@@ -3,29 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/Log.h"
 #include "engine/serial/FieldAccess.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Button.h"
-#include "framework/data/BaseDataSO.h"
-#include "framework/haptics/HapticManager.h"
-#include "game/audio/AudioPlayer.h"
-#include "tests/framework/haptics/HapticFixture.h"
-#include "tests/game/ui/UiFixture.h"
+#include "tests/game/ui/ButtonFixture.h"
 
 namespace uitest {
 namespace {
 
 using VornCore::FeedbackButtonUI;
 
-// The player has no rows, so each effect it is asked for shows as its "not found" line.
-constexpr const char* kClickSound = "Could not found SFX: 'UIButtonClick'";
-
-struct FeedbackButtonUITest : haptictest::HapticFixture, UiWorld {
-  FeedbackButtonUITest() {
-    runtime.createObject("HapticManager")->addComponent<Vorn::HapticManager>()->setLinks(&data, nullptr);
-    runtime.createObject("AudioPlayer")->addComponent<AudioPlayer>();
-  }
+struct FeedbackButtonUITest : ButtonFixture {
   // A button object, inactive while the feedback's fields are set, then switched on.
   FeedbackButtonUI* make(bool animation, bool haptic, bool sound, engine::GameObject* go = nullptr) {
     if (!go) {
@@ -40,14 +27,6 @@ struct FeedbackButtonUITest : haptictest::HapticFixture, UiWorld {
     engine::setField(*feedback, "_audioFX", int(AudioFX::UIButtonClick));
     return feedback;
   }
-  static void click(engine::Button& button) {
-    engine::PointerEventData data;
-    button.onPointerClick(data);
-  }
-  std::size_t pulses() const { return callsWith("Heavy").size(); }
-
-  Vorn::BaseDataSO data;
-  engine::Log::Capture log;
 };
 
 TEST_F(FeedbackButtonUITest, AClickPunchesPulsesAndPlaysBeforeRaisingOnClick) {
@@ -75,7 +54,7 @@ TEST_F(FeedbackButtonUITest, EachSwitchLeavesOutItsFeedback) {
   };
   for (const Case& c : {Case{false, true, true}, Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
     SCOPED_TRACE(::testing::Message() << c.animation << c.haptic << c.sound);
-    engine::Log::Capture caseLog;
+    std::size_t soundsBefore = sounds();
     bridge.clearCalls();
     FeedbackButtonUI* feedback = make(c.animation, c.haptic, c.sound);
     feedback->gameObject().setActive(true);
@@ -85,7 +64,7 @@ TEST_F(FeedbackButtonUITest, EachSwitchLeavesOutItsFeedback) {
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(feedback->tweener().isActive(), c.animation);
     EXPECT_EQ(pulses(), c.haptic ? 1u : 0u);
-    EXPECT_EQ(caseLog.contains(kClickSound), c.sound);
+    EXPECT_EQ(sounds() - soundsBefore, c.sound ? 1u : 0u);
   }
 }
 
