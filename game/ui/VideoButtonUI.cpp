@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Helper.h"
-#include "game/ui/ButtonPress.h"
 
 namespace VornCore {
 
@@ -15,12 +14,6 @@ void showIf(const engine::Component* part, bool shown) {
   if (part) part->gameObject().setActive(shown);
 }
 }  // namespace
-
-void VideoButtonUI::awake() { _button = getComponentInChildren<engine::Button>(true); }
-
-void VideoButtonUI::onEnable() {
-  _click.connect(_button.get(), [this] { onClick(); });
-}
 
 void VideoButtonUI::setStatus(VideoStatus status) {
   _status = status;
@@ -38,33 +31,26 @@ void VideoButtonUI::updateData(float cost, VideoStatus status) {
   setStatus(status);
 }
 
-void VideoButtonUI::setButtonInteractionState(bool isInteractable) {
-  if (engine::Button* button = _button.get()) button->setInteractable(isInteractable);
-}
-
-void VideoButtonUI::activate() { gameObject().setActive(true); }
-void VideoButtonUI::deactivate() { gameObject().setActive(false); }
-
 void VideoButtonUI::onClick() {
-  pressFeedback(_button.get());
+  pressFeedback();
   if (!_useAsButton || _useInstantClick) return tellDelegate();
   executeVideoButtonLogic();
 }
 
 void VideoButtonUI::onDown() {
   if (!(_useAsButton && _useInstantClick)) return tellDelegate();
-  pressFeedback(_button.get());
+  pressFeedback();
   executeVideoButtonLogicWithoutAnimation();
 }
 
 void VideoButtonUI::executeVideoButtonLogic() {
-  bounceScale(_scaleUpAndDownTween, *this, _scaleFactor, _animationDuration, [this] { tellDelegate(); });
+  bounce([this] { tellDelegate(); });
 }
 
 void VideoButtonUI::executeVideoButtonLogicWithoutAnimation() {
   _scaleUpAndDownTween.kill();
   tellDelegate();
-  bounceScale(_scaleUpAndDownTween, *this, _scaleFactor, _animationDuration, nullptr);
+  bounce(nullptr);
 }
 
 void VideoButtonUI::onPointerDown(engine::PointerEventData&) {
@@ -92,8 +78,7 @@ void VideoButtonUI::serialize(engine::Archive& ar) {
   ar("_moneyIcon", _moneyIcon);
   ar("_useInstantClick", _useInstantClick);
   ar("_status", _status);
-  ar("_scaleFactor", _scaleFactor);
-  ar("_animationDuration", _animationDuration);
+  RewardButton::serialize(ar);
 }
 
 }  // namespace VornCore

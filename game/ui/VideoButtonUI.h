@@ -1,10 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/scene/Component.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/EventHandlers.h"
-#include "game/ui/ButtonClickLink.h"
+#include "game/ui/RewardButton.h"
 
 namespace engine {
 class Image;
@@ -25,18 +23,15 @@ enum class VideoStatus { SoftCurrency = 0, Ads = 1, Deactive = 2 };
 
 // Pay with coins or watch a video. As a plain button a press bounces before reaching the
 // delegate; with instant click the delegate hears the press at once, on pointer down.
-class VideoButtonUI : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerClickHandler {
+class VideoButtonUI : public RewardButton, public engine::IPointerDownHandler, public engine::IPointerClickHandler {
  public:
   void initialize(VideoButtonDelegate* delegate) { _delegate = delegate; }
   void updateData(float cost, VideoStatus status);
   void updateDataAdsOnly() { updateData(0.f, VideoStatus::Ads); }
-  void setButtonInteractionState(bool isInteractable);
-  void activate();
-  void deactivate();
   void setStatus(VideoStatus status);
   void executeVideoButtonLogic();
   void executeVideoButtonLogicWithoutAnimation();
-  void onClick();
+  void onClick() override;
   void onDown();
   VideoStatus status() const { return _status; }
 
@@ -44,11 +39,6 @@ class VideoButtonUI : public engine::Component, public engine::IPointerDownHandl
   void onPointerClick(engine::PointerEventData& data) override;
 
   void serialize(engine::Archive& ar) override;
-
- protected:
-  void awake() override;
-  void onEnable() override;
-  void onDisable() override { _click.disconnect(); }
 
  private:
   void tellDelegate();
@@ -61,11 +51,6 @@ class VideoButtonUI : public engine::Component, public engine::IPointerDownHandl
   bool _useInstantClick = false;
   VideoStatus _status = VideoStatus::SoftCurrency;
   engine::Ref<VideoButtonDelegate> _delegate;
-  engine::Ref<engine::Button> _button;
-  engine::Tween _scaleUpAndDownTween;
-  float _scaleFactor = 1.25f;
-  float _animationDuration = 0.2f;
-  ButtonClickLink _click;
 };
 
 }  // namespace VornCore
