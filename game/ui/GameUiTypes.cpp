@@ -1,13 +1,22 @@
 #include "game/ui/GameUiTypes.h"
 
 #include "engine/serial/TypeRegistry.h"
+#include "game/ui/BasicButtonUI.h"
 #include "game/ui/CancelUI.h"
+#include "game/ui/ClaimMoneyButtonUI.h"
 #include "game/ui/EarnMoneyTextUI.h"
+#include "game/ui/FeedbackButtonUI.h"
 #include "game/ui/MoneyUI.h"
 #include "game/ui/MoneyUIVFX.h"
+#include "game/ui/SkipButtonUI.h"
 #include "game/ui/SoundUI.h"
 #include "game/ui/StageBarUI.h"
 #include "game/ui/TouchBlockerUI.h"
+#include "game/ui/UIMovementAnimation.h"
+#include "game/ui/UIPunchAnimation.h"
+#include "game/ui/UIScaleAnimation.h"
+#include "game/ui/UIShakeAnimation.h"
+#include "game/ui/VideoButtonUI.h"
 
 void registerGameUiTypes(engine::TypeRegistry& registry) {
   registry.add<VornCore::MoneyUI>("VornCore.MoneyUI");
@@ -19,4 +28,13 @@ void registerGameUiTypes(engine::TypeRegistry& registry) {
   registry.add<VornCore::CancelUI>("VornCore.CancelUI");
   registry.add<VornCore::TouchBlockerUI>("VornCore.TouchBlockerUI");
   registry.add<VornCore::SoundUI>("VornCore.SoundUI");
+  registry.add<VornCore::UIMovementAnimation>("VornCore.UIMovementAnimation");
+  registry.add<VornCore::UIPunchAnimation>("VornCore.UIPunchAnimation");
+  registry.add<VornCore::UIScaleAnimation>("VornCore.UIScaleAnimation");
+  registry.add<VornCore::UIShakeAnimation>("VornCore.UIShakeAnimation");
+  registry.add<VornCore::BasicButtonUI>("VornCore.BasicButtonUI");
+  registry.add<VornCore::FeedbackButtonUI>("VornCore.FeedbackButtonUI");
+  registry.add<VornCore::ClaimMoneyButtonUI>("VornCore.ClaimMoneyButtonUI");
+  registry.add<VornCore::SkipButtonUI>("VornCore.SkipButtonUI");
+  registry.add<VornCore::VideoButtonUI>("VornCore.VideoButtonUI");
 }

@@ -4,5 +4,5 @@ namespace engine {
 class TypeRegistry;
 }
 
-// The HUD widgets content files may name.
+// The HUD widgets, buttons and UI animations content files may name.
 void registerGameUiTypes(engine::TypeRegistry& registry);
