@@ -23,10 +23,12 @@ struct Recorder : Component, ContactReceiver2D {
   std::vector<std::string>* log = nullptr;
   std::string tag;
   bool deactivateOnEnter = false;
+  bool destroyOnEnter = false;
   Recorder(std::vector<std::string>& l, std::string t) : log(&l), tag(std::move(t)) {}
   void onCollisionEnter2D(const Collision2D& c) override {
     log->push_back(tag + ".enter:" + c.gameObject->name());
     if (deactivateOnEnter) c.gameObject->setActive(false);
+    if (destroyOnEnter) SceneRuntime::current().destroy(c.gameObject);
   }
   void onCollisionExit2D(const Collision2D& c) override { log->push_back(tag + ".exit:" + c.gameObject->name()); }
   void onTriggerEnter2D(Collider2D& other) override {
@@ -210,6 +212,18 @@ TEST_F(Physics2DTest, ColliderCreatedFromAHandlerIsBuiltAfterTheStep) {
   ball("Ball", {0.f, 1.f});
   step(30);
   EXPECT_EQ(Physics2D::overlapCircleAll({0.f, -3.f}, 0.1f).size(), 1u);
+}
+
+TEST_F(Physics2DTest, NoticesSkipAnObjectAnEarlierHandlerDestroyed) {
+  GameObject* floor = ground("Floor", {0.f, 0.f}, {10.f, 1.f});
+  GameObject* b = ball("Ball", {0.f, 1.f});
+  floor->addComponent<Recorder>(log, "floor")->destroyOnEnter = true;
+  b->addComponent<Recorder>(log, "ball");
+  step(30);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "floor.enter:Ball"), 1);
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("ball."); }), 0)
+      << "the ball was destroyed before its own notice";
+  EXPECT_TRUE(runtime.findObjectsOfType<CircleCollider2D>(true).empty());
 }
 
 }  // namespace

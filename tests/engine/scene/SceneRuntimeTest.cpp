@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/services/Log.h"
+#include "engine/time/Time.h"
 #include "tests/engine/scene/LifecycleRecorder.h"
 
 using engine::GameObject;
@@ -265,6 +266,87 @@ TEST_F(SceneRuntimeTest, ApplicationNoticesReachRunningComponentsOnly) {
   runtime.notifyPause(true);
   runtime.notifyQuit();
   EXPECT_EQ(heard, (Lines{"focus", "pause", "quit"}));
+}
+
+TEST_F(SceneRuntimeTest, RefsToObjectsComponentsAndInterfacesReadEmptyOnceDestroyed) {
+  struct Marker {
+    virtual ~Marker() = default;
+  };
+  struct Tagged : engine::Component, Marker {};
+  for (bool immediate : {false, true}) {
+    GameObject* a = runtime.createObject("A");
+    auto* tagged = a->addComponent<Tagged>();
+    Ref<GameObject> object(a);
+    Ref<Tagged> component(tagged);
+    Ref<Marker> asInterface(static_cast<Marker*>(tagged));
+    ASSERT_TRUE(asInterface);
+    EXPECT_EQ(asInterface.get(), static_cast<Marker*>(tagged));
+
+    if (immediate) {
+      runtime.destroyImmediate(a);
+    } else {
+      runtime.destroy(a);
+    }
+    EXPECT_FALSE(object) << "immediate " << immediate;
+    EXPECT_FALSE(component) << "immediate " << immediate;
+    EXPECT_FALSE(asInterface) << "immediate " << immediate;
+    runtime.frame(kFrame);
+    EXPECT_EQ(asInterface.get(), nullptr) << "still empty once freed";
+  }
+}
+
+TEST_F(SceneRuntimeTest, DestroyingInsideABatchSkipsTheTargetAndRunsTheRest) {
+  enum class How { ObjectNow, ObjectLater, ComponentNow, ComponentLater };
+  for (How how : {How::ObjectNow, How::ObjectLater, How::ComponentNow, How::ComponentLater}) {
+    batch([&] {
+      GameObject* a = runtime.createObject("A");
+      auto* doomed = a->addComponent<Recorder>(log, "a");
+      runtime.createObject("B")->addComponent<Recorder>(log, "b");
+      engine::Object* target = (how == How::ObjectNow || how == How::ObjectLater) ? static_cast<engine::Object*>(a) : doomed;
+      if (how == How::ObjectNow || how == How::ComponentNow) {
+        runtime.destroyImmediate(target);
+      } else {
+        runtime.destroy(target);
+      }
+    });
+    runtime.frame(kFrame);
+    Lines lines = log.take();
+    for (const char* hook : {"a.awake", "a.enable", "a.start", "a.update", "a.disable"})
+      EXPECT_EQ(std::count(lines.begin(), lines.end(), hook), 0) << hook << " case " << int(how);
+    for (const char* hook : {"b.awake", "b.enable", "b.start", "b.update"})
+      EXPECT_EQ(std::count(lines.begin(), lines.end(), hook), 1) << hook << " case " << int(how);
+    EXPECT_EQ(runtime.findObjectsOfType<Recorder>(true).size(), 1u) << "case " << int(how);
+    for (Recorder* r : runtime.findObjectsOfType<Recorder>(true)) runtime.destroyImmediate(&r->gameObject());
+    log.take();
+  }
+}
+
+TEST_F(SceneRuntimeTest, DestroyThenDestroyImmediateRunsTheStepsOnce) {
+  GameObject* a = runtime.createObject("A");
+  a->addComponent<Recorder>(log, "a");
+  runtime.frame(kFrame);
+  log.take();
+  runtime.destroy(a);
+  runtime.destroyImmediate(a);
+  runtime.frame(kFrame);
+  Lines lines = log.take();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.disable"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.destroy"), 1);
+}
+
+TEST_F(SceneRuntimeTest, InsideAPhysicsStepTheFrameDeltaIsTheFixedStep) {
+  struct DeltaProbe : engine::Component {
+    std::vector<float> fixed, frame;
+    void fixedUpdate() override { fixed.push_back(engine::Time::deltaTime()); }
+    void update() override { frame.push_back(engine::Time::deltaTime()); }
+  };
+  auto* probe = runtime.createObject("Probe")->addComponent<DeltaProbe>();
+  runtime.frame(0.05f);
+  const float step = engine::Time::fixedDeltaTime();
+  ASSERT_EQ(probe->fixed.size(), 2u) << "0.05 s holds two steps of " << step;
+  for (float d : probe->fixed) EXPECT_FLOAT_EQ(d, step);
+  ASSERT_EQ(probe->frame.size(), 1u);
+  EXPECT_FLOAT_EQ(probe->frame.front(), 0.05f) << "the frame delta comes back after the steps";
 }
 
 }  // namespace

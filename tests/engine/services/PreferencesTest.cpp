@@ -85,3 +85,20 @@ TEST_F(PreferencesTest, NonFiniteFloatIsRefused) {
   EXPECT_FALSE(prefs.hasKey("bad"));
   EXPECT_TRUE(log.contains("non-finite"));
 }
+
+TEST_F(PreferencesTest, SaveReplacesTheFileWholeAndLeavesNoTemporaryFile) {
+  engine::Preferences prefs(folder);
+  prefs.setInt("coins", 1);
+  ASSERT_TRUE(prefs.save());
+  const fs::path snapshot = tmp / "snapshot.json";
+  fs::create_hard_link(file(), snapshot);
+  const std::optional<std::string> before = engine::readFile(snapshot);
+  ASSERT_TRUE(before);
+
+  prefs.setInt("coins", 2);
+  ASSERT_TRUE(prefs.save());
+  EXPECT_EQ(engine::readFile(snapshot), before) << "the old file was replaced, not written over";
+  EXPECT_NE(engine::readFile(file()), before);
+  for (const auto& entry : fs::directory_iterator(folder.root()))
+    EXPECT_EQ(entry.path().filename(), "prefs.json") << "left over: " << entry.path();
+}

@@ -25,3 +25,11 @@ TEST(GameApp, MissingStartSceneFailsCleanly) {
   EXPECT_FALSE(game.started());
   EXPECT_TRUE(capture.contains("could not be loaded"));
 }
+
+TEST(GameApp, HeadlessFramesUseAFixedDelta) {
+  test::HeadlessGame game;
+  ASSERT_TRUE(game.started());
+  game.runFrames(60);
+  EXPECT_FLOAT_EQ(engine::Time::unscaledDeltaTime(), 1.f / 60.f) << "however long the frames took";
+  EXPECT_NEAR(engine::Time::unscaledTime(), 1.f, 1e-4f);
+}
