@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Ref.h"
+#include "engine/routine/Wait.h"
 #include "engine/services/Log.h"
 #include "engine/time/Time.h"
 #include "tests/engine/scene/LifecycleRecorder.h"
@@ -347,6 +348,54 @@ TEST_F(SceneRuntimeTest, InsideAPhysicsStepTheFrameDeltaIsTheFixedStep) {
   for (float d : probe->fixed) EXPECT_FLOAT_EQ(d, step);
   ASSERT_EQ(probe->frame.size(), 1u);
   EXPECT_FLOAT_EQ(probe->frame.front(), 0.05f) << "the frame delta comes back after the steps";
+}
+
+TEST_F(SceneRuntimeTest, OneFrameRunsItsPhasesInOrder) {
+  struct PhaseSystem : engine::RuntimeSystem {
+    CallLog* log;
+    explicit PhaseSystem(CallLog& l) : log(&l) {}
+    void beginFrame() override { log->add("system", "begin"); }
+    void physicsStep(float) override { log->add("system", "physics"); }
+    void afterUpdate() override { log->add("system", "afterUpdate"); }
+    void render() override { log->add("system", "render"); }
+    void endFrame() override { log->add("system", "end"); }
+  } system(log);
+  runtime.addSystem(&system);
+  GameObject* a = runtime.createObject("A");
+  auto* r = a->addComponent<Recorder>(log, "a");
+  auto waitFor = [&](auto wait, const char* label) -> engine::Routine {
+    co_await wait;
+    log.add("routine", label);
+  };
+  runtime.frame(kFrame);
+  r->startRoutine(waitFor(engine::nextFixedStep(), "fixed"));
+  r->startRoutine(waitFor(engine::nextFrame(), "frame"));
+  r->startRoutine(waitFor(engine::endOfFrame(), "endOfFrame"));
+  GameObject* doomed = runtime.createObject("Doomed");
+  doomed->addComponent<Recorder>(log, "doomed");
+  runtime.destroy(doomed);
+  log.take();
+
+  runtime.frame(0.02f);
+  EXPECT_EQ(log.take(), (Lines{"system.begin", "a.fixed", "system.physics", "routine.fixed", "a.update", "routine.frame",
+                               "system.afterUpdate", "a.late", "system.render", "routine.endOfFrame", "doomed.disable",
+                               "doomed.destroy",
+                               "system.end"}));
+  runtime.removeSystem(&system);
+}
+
+TEST_F(SceneRuntimeTest, ExecutionOrderAlsoOrdersTheUpdates) {
+  runtime.createObject("Late")->addComponent<Recorder>(log, "late", 10);
+  runtime.createObject("Early")->addComponent<Recorder>(log, "early", -10);
+  log.take();
+  runtime.frame(0.02f);
+  Lines lines = log.take();
+  for (const char* hook : {"start", "fixed", "update", "late"}) {
+    auto early = std::find(lines.begin(), lines.end(), std::string("early.") + hook);
+    auto late = std::find(lines.begin(), lines.end(), std::string("late.") + hook);
+    ASSERT_NE(late, lines.end()) << hook;
+    EXPECT_LT(early, late) << hook;
+  }
 }
 
 }  // namespace
