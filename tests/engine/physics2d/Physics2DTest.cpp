@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/ContactReceiver2D.h"
 #include "engine/physics2d/HingeJoint2D.h"
+#include "engine/physics2d/PhysicsMaterial2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
@@ -224,6 +228,93 @@ TEST_F(Physics2DTest, NoticesSkipAnObjectAnEarlierHandlerDestroyed) {
   EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("ball."); }), 0)
       << "the ball was destroyed before its own notice";
   EXPECT_TRUE(runtime.findObjectsOfType<CircleCollider2D>(true).empty());
+}
+
+TEST_F(Physics2DTest, BodySettingsShapeTheMotion) {
+  struct Case {
+    const char* name;
+    std::function<void(Rigidbody2D&)> setUp;
+    Vector2 expectedMove;  // after 10 steps of 0.02 s; NaN for "falls"
+  };
+  const float kNaN = std::numeric_limits<float>::quiet_NaN();
+  const Case cases[] = {
+      {"dynamic falls", [](Rigidbody2D&) {}, {0.f, kNaN}},
+      {"no gravity", [](Rigidbody2D& rb) { rb.setGravityScale(0.f); }, {0.f, 0.f}},
+      {"kinematic ignores gravity", [](Rigidbody2D& rb) { rb.setBodyType(RigidbodyType2D::Kinematic); }, {0.f, 0.f}},
+      {"kinematic keeps its velocity",
+       [](Rigidbody2D& rb) {
+         rb.setBodyType(RigidbodyType2D::Kinematic);
+         rb.setVelocity({1.f, 0.f});
+       },
+       {0.2f, 0.f}},
+      {"static", [](Rigidbody2D& rb) { rb.setBodyType(RigidbodyType2D::Static); }, {0.f, 0.f}},
+      {"not simulated",
+       [](Rigidbody2D& rb) {
+         rb.setSimulated(false);
+         rb.setVelocity({1.f, 0.f});
+       },
+       {0.f, 0.f}},
+      {"impulse over the mass",
+       [](Rigidbody2D& rb) {
+         rb.setGravityScale(0.f);
+         rb.setMass(2.f);
+         rb.addForce({2.f, 0.f}, ForceMode2D::Impulse);
+       },
+       {0.2f, 0.f}},
+  };
+  for (const Case& c : cases) {
+    GameObject* b = ball(c.name, {0.f, 5.f});
+    c.setUp(*b->getComponent<Rigidbody2D>());
+    step(10);
+    Vector3 p = b->transform().position();
+    EXPECT_NEAR(p.x, c.expectedMove.x, 0.01f) << c.name;
+    if (std::isnan(c.expectedMove.y)) {
+      EXPECT_LT(p.y, 4.9f) << c.name;
+    } else {
+      EXPECT_NEAR(p.y, 5.f + c.expectedMove.y, 0.01f) << c.name;
+    }
+    runtime.destroyImmediate(b);
+  }
+}
+
+TEST_F(Physics2DTest, MaterialsSetBounceAndFriction) {
+  ground("Floor", {0.f, 0.f}, {40.f, 1.f});
+  PhysicsMaterial2D bouncy{0.4f, 1.f}, slippery{0.f, 0.f}, rough{1.f, 0.f};
+
+  GameObject* bouncer = ball("Bouncer", {-10.f, 3.f});
+  bouncer->getComponent<CircleCollider2D>()->setSharedMaterial(&bouncy);
+  GameObject* dropped = ball("Dropped", {10.f, 3.f});
+  float bouncerHigh = 0.f, droppedHigh = 0.f;
+  bool bouncerLanded = false, droppedLanded = false;
+  for (int i = 0; i < 150; ++i) {
+    step();
+    auto track = [](GameObject* o, bool& landed, float& high) {
+      float y = o->transform().position().y;
+      if (y < 0.8f) landed = true;
+      if (landed) high = std::max(high, y);
+    };
+    track(bouncer, bouncerLanded, bouncerHigh);
+    track(dropped, droppedLanded, droppedHigh);
+  }
+  EXPECT_GT(bouncerHigh, 2.f) << "a bounciness of 1 gives most of the height back";
+  EXPECT_LT(droppedHigh, 1.f);
+
+  auto slide = [&](const char* name, float x, PhysicsMaterial2D& material) {
+    GameObject* box = runtime.createObject(name);
+    box->transform().setPosition({x, 1.f, 0.f});
+    auto* rb = box->addComponent<Rigidbody2D>();
+    rb->setFreezeRotation(true);
+    box->addComponent<BoxCollider2D>()->setSize({1.f, 1.f});
+    box->getComponent<BoxCollider2D>()->setSharedMaterial(&material);
+    step(10);
+    rb->setVelocity({3.f, 0.f});
+    return rb;
+  };
+  Rigidbody2D* onIce = slide("OnIce", -15.f, slippery);
+  Rigidbody2D* onSand = slide("OnSand", 5.f, rough);
+  step(10);
+  EXPECT_NEAR(onIce->velocity().x, 3.f, 0.05f);
+  EXPECT_LT(onSand->velocity().x, 2.f);
 }
 
 }  // namespace
