@@ -239,15 +239,17 @@ void Physics2D::World::addBody(Rigidbody2D& rb) {
 void Physics2D::World::removeBody(Rigidbody2D& rb) {
   eraseRef(bodies, rb);
   if (!rb._body) return;
+  // Raw pointers: joints and colliders marked destroyed in the same destroy still hold parts of
+  // this body (they leave these lists in their own disable), and Box2D frees those parts with it.
   for (auto& r : joints)
-    if (HingeJoint2D* j = r.get(); j && j->_joint &&
+    if (HingeJoint2D* j = r.raw(); j && j->_joint &&
                                    (j->_joint->GetBodyA() == rb._body || j->_joint->GetBodyB() == rb._body)) {
       world.DestroyJoint(j->_joint);
       j->_joint = nullptr;
     }
   std::vector<Collider2D*> attached;
   for (auto& r : colliders)
-    if (Collider2D* c = r.get(); c && c->_body == rb._body) attached.push_back(c);
+    if (Collider2D* c = r.raw(); c && c->_body == rb._body) attached.push_back(c);
   for (Collider2D* c : attached) {
     destroyFixtures(*c, true);
     c->_body = nullptr;
