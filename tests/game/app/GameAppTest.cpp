@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/debug/DebugGui.h"
 #include "engine/render/Camera.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/Settings.h"
 #include "engine/time/Time.h"
 #include "tests/support/HeadlessGame.h"
 
@@ -32,4 +36,29 @@ TEST(GameApp, HeadlessFramesUseAFixedDelta) {
   game.runFrames(60);
   EXPECT_FLOAT_EQ(engine::Time::unscaledDeltaTime(), 1.f / 60.f) << "however long the frames took";
   EXPECT_NEAR(engine::Time::unscaledTime(), 1.f, 1e-4f);
+}
+
+TEST(GameApp, SecretsNeverReachTheLog) {
+  const std::string passPhrase = "pass-phrase-under-test";
+  const std::string token = "backend-token-under-test";
+  setenv("DIGFALL_CIPHER_PASSPHRASE", passPhrase.c_str(), 1);
+  setenv("DIGFALL_BACKEND_TOKEN", token.c_str(), 1);
+  struct Unset {
+    ~Unset() {
+      unsetenv("DIGFALL_CIPHER_PASSPHRASE");
+      unsetenv("DIGFALL_BACKEND_TOKEN");
+    }
+  } unset;
+  engine::Log::Capture capture;
+  {
+    test::HeadlessGame game;
+    ASSERT_TRUE(game.started());
+    game.runFrames(120);
+    engine::Settings settings(engine::DataFolder(game.dataFolder().path()));
+    std::optional<std::string> saveKey = settings.get(engine::Settings::kSaveKey);
+    ASSERT_TRUE(saveKey && !saveKey->empty()) << "the first run makes a save key";
+    EXPECT_EQ(capture.text().find(*saveKey), std::string::npos);
+  }
+  EXPECT_FALSE(capture.lines().empty());
+  for (const std::string& secret : {passPhrase, token}) EXPECT_EQ(capture.text().find(secret), std::string::npos) << secret;
 }
