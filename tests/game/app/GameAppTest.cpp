@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 
 #include "engine/debug/DebugGui.h"
 #include "engine/render/Camera.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Settings.h"
 #include "engine/time/Time.h"
@@ -61,4 +64,21 @@ TEST(GameApp, SecretsNeverReachTheLog) {
   }
   EXPECT_FALSE(capture.lines().empty());
   for (const std::string& secret : {passPhrase, token}) EXPECT_EQ(capture.text().find(secret), std::string::npos) << secret;
+}
+
+TEST(GameApp, ARunNeverWritesBackToContent) {
+  auto snapshot = [] {
+    std::map<std::string, std::optional<std::string>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DIGFALL_CONTENT_DIR "/data"))
+      if (entry.is_regular_file()) files[entry.path().string()] = engine::readFile(entry.path());
+    return files;
+  };
+  const auto before = snapshot();
+  ASSERT_FALSE(before.empty());
+  {
+    test::HeadlessGame game;
+    ASSERT_TRUE(game.started());
+    game.runFrames(120);
+  }
+  EXPECT_TRUE(snapshot() == before) << "data assets changed at run time stay in memory";
 }
