@@ -317,4 +317,24 @@ TEST_F(Physics2DTest, MaterialsSetBounceAndFriction) {
   EXPECT_LT(onSand->velocity().x, 2.f);
 }
 
+TEST_F(Physics2DTest, EdgesAreTwoSidedAndConcavePolygonsHoldBalls) {
+  runtime.createObject("Edge")->addComponent<EdgeCollider2D>()->setPoints({{-3.f, 0.f}, {3.f, 0.f}});
+  GameObject* rising = ball("Rising", {0.f, -1.f});
+  auto* rb = rising->getComponent<Rigidbody2D>();
+  rb->setGravityScale(0.f);
+  rb->setVelocity({0.f, 5.f});
+
+  GameObject* cup = runtime.createObject("Cup");
+  cup->transform().setPosition({10.f, 0.f, 0.f});
+  cup->addComponent<PolygonCollider2D>()->setPaths(
+      {{{-2.f, 0.f}, {2.f, 0.f}, {2.f, 2.f}, {1.5f, 2.f}, {1.5f, 0.5f}, {-1.5f, 0.5f}, {-1.5f, 2.f}, {-2.f, 2.f}}});
+  GameObject* dropped = ball("Dropped", {10.f, 3.f});
+
+  step(100);
+  EXPECT_LT(rising->transform().position().y, -0.2f) << "the edge stops a ball from below too";
+  Vector3 inCup = dropped->transform().position();
+  EXPECT_NEAR(inCup.y, 0.75f, 0.05f) << "resting on the inner floor, not on a hull across the top";
+  EXPECT_NEAR(inCup.x, 10.f, 1.3f);
+}
+
 }  // namespace
