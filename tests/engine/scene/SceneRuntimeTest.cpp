@@ -398,4 +398,19 @@ TEST_F(SceneRuntimeTest, ExecutionOrderAlsoOrdersTheUpdates) {
   }
 }
 
+TEST_F(SceneRuntimeTest, DestroyingADisabledComponentSkipsTheDisableStep) {
+  for (bool immediate : {false, true}) {
+    GameObject* a = runtime.createObject("A");
+    a->addComponent<Recorder>(log, "a")->setEnabled(false);
+    log.take();
+    if (immediate) {
+      runtime.destroyImmediate(a);
+    } else {
+      runtime.destroy(a);
+    }
+    runtime.frame(kFrame);
+    EXPECT_EQ(log.take(), (Lines{"a.destroy"})) << "immediate " << immediate;
+  }
+}
+
 }  // namespace
