@@ -1,7 +1,7 @@
 #include "framework/audio/MusicSO.h"
 
 #include "engine/serial/Archive.h"
-#include "engine/tween/Tween.h"
+#include "engine/audio/AudioTweens.h"
 
 namespace Vorn::Audio {
 
@@ -20,7 +20,7 @@ void MusicSO::play(engine::AudioSource& source) {
 
 void MusicSO::fadeIn(float duration, engine::AudioSource& source, Action onComplete) {
   source.setVolume(0.f);
-  engine::Tween::property(source, &engine::AudioSource::volume, &engine::AudioSource::setVolume, _volume, duration)
+  engine::volume(source, _volume, duration)
       .setEase(engine::Ease::InExpo)
       .onComplete([onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
@@ -29,7 +29,7 @@ void MusicSO::fadeIn(float duration, engine::AudioSource& source, Action onCompl
 
 void MusicSO::fadeOut(float duration, engine::AudioSource& source, Action onComplete) {
   engine::Ref<engine::AudioSource> target(&source);
-  engine::Tween::property(source, &engine::AudioSource::volume, &engine::AudioSource::setVolume, 0.f, duration)
+  engine::volume(source, 0.f, duration)
       .setEase(engine::Ease::InExpo)
       .onComplete([target, onComplete = std::move(onComplete)] {
         if (target) target->stop();
