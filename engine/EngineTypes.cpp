@@ -6,6 +6,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/video/VideoTypes.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void registerEngineTypes(TypeRegistry& types) {
   registerAudioTypes(types);
   registerPhysics2DTypes(types);
   registerPhysics3DTypes(types);
+  registerVideoTypes(types);
 }
 
 }  // namespace engine

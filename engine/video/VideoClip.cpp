@@ -1,0 +1,42 @@
+#include "engine/video/VideoClip.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/services/Log.h"
+#include "engine/video/VideoDecoder.h"
+
+namespace engine {
+
+std::unique_ptr<VideoClip> VideoClip::open(const std::filesystem::path& file) {
+  std::string why;
+  if (!std::filesystem::exists(file)) {
+    why = "no such file";
+  } else if (!std::filesystem::is_regular_file(file)) {
+    why = "not a file";
+  } else if (auto decoder = VideoDecoder::open(file, &why)) {
+    const VideoInfo& info = decoder->info();
+    auto clip = std::make_unique<VideoClip>();
+    clip->setName(file.stem().string());
+    clip->_file = file;
+    clip->_width = info.width;
+    clip->_height = info.height;
+    clip->_frameRate = info.frameRate;
+    clip->_length = info.duration;
+    return clip;
+  }
+  Log::error("[VideoClip] cannot read '" + file.string() + "': " + why);
+  return nullptr;
+}
+
+std::unique_ptr<VideoClip> VideoClip::load(const std::filesystem::path& contentRoot, std::string_view contentPath) {
+  const std::filesystem::path relative(contentPath);
+  const bool escapes = std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
+  if (relative.empty() || relative.is_absolute() || relative.has_root_name() || escapes) {
+    Log::error("[VideoClip] refused content path '" + std::string(contentPath) + "': not inside the content folder");
+    return nullptr;
+  }
+  return open(contentRoot / relative);
+}
+
+}  // namespace engine
