@@ -1,6 +1,6 @@
 #include "TestClip.h"
 
-#include <memory>
+#include <system_error>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -43,6 +43,8 @@ bool encode(Output& out, AVStream* stream, const AVFrame* frame) {
 std::string writeSolidClip(const std::filesystem::path& file, std::span<const Rgb> colours, int framesPerSecond) {
   const AVCodec* encoder = avcodec_find_encoder_by_name("ffv1");
   if (!encoder) return "this FFmpeg build has no FFV1 encoder";
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
   Output out;
   if (avformat_alloc_output_context2(&out.format, nullptr, "matroska", file.c_str()) < 0) {
     return "this FFmpeg build cannot write Matroska";

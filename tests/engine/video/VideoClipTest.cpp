@@ -1,5 +1,7 @@
 #include "engine/video/VideoClip.h"
 
+#include "engine/video/VideoClipCache.h"
+
 #include <gtest/gtest.h>
 
 #include "TestClip.h"
@@ -15,7 +17,6 @@ constexpr test::Rgb kBlue{0, 0, 255};
 TEST(VideoClipTest, ReadsSizeRateAndLengthFromTheFile) {
   test::TempFolder folder;
   const auto file = folder / "video/Drill.mkv";
-  std::filesystem::create_directories(file.parent_path());
   const test::Rgb colours[] = {kRed, kGreen, kBlue, kRed, kGreen};
   if (const std::string why = test::writeSolidClip(file, colours, 10); !why.empty()) GTEST_SKIP() << why;
 
@@ -56,6 +57,23 @@ TEST(VideoClipTest, ContentPathsStayInsideTheContentFolder) {
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.contains("[VideoClip] refused content path")) << log.text();
   }
+}
+
+TEST(VideoClipTest, TheCacheOpensEachPathOnceAndLogsAFailureOnce) {
+  test::TempFolder folder;
+  const test::Rgb colours[] = {kRed};
+  if (const std::string why = test::writeSolidClip(folder / "video/One.mkv", colours, 10); !why.empty()) {
+    GTEST_SKIP() << why;
+  }
+  engine::VideoClipCache cache(folder.path());
+  engine::VideoClip* clip = cache.load("video/One.mkv");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(cache.load("video/One.mkv"), clip);
+
+  engine::Log::Capture log;
+  EXPECT_EQ(cache.load("video/Missing.mkv"), nullptr);
+  EXPECT_EQ(cache.load("video/Missing.mkv"), nullptr);
+  EXPECT_EQ(log.lines().size(), 1u) << log.text();
 }
 
 }  // namespace
