@@ -243,4 +243,20 @@ TEST_F(VideoPlayerTest, PlayWithoutAClipWarnsAndDoesNothing) {
   EXPECT_TRUE(log.contains("without a clip")) << log.text();
 }
 
+TEST_F(VideoPlayerTest, PlayOnAwakeStartsAClipSetWhileInactive) {
+  for (const bool playOnAwake : {true, false}) {
+    SCOPED_TRACE(playOnAwake);
+    engine::GameObject* object = runtime.createObject("Popup video");
+    object->setActive(false);
+    auto* waiting = object->addComponent<VideoPlayer>();
+    waiting->setPlayOnAwake(playOnAwake);
+    waiting->setClip(clip.get());
+    EXPECT_FALSE(waiting->isPlaying());
+    object->setActive(true);
+    EXPECT_EQ(waiting->isPlaying(), playOnAwake);
+    object->setActive(false);
+    EXPECT_FALSE(waiting->isPlaying());
+  }
+}
+
 }  // namespace
