@@ -47,6 +47,7 @@ GameApp::GameApp(const AppOptions& options)
       _scenes(options.contentDir, _builder),
       _textures(options.contentDir),
       _clips(options.contentDir),
+      _videos(options.contentDir),
       _physics(_runtime),
       _analytics(_data) {
   engine::Log::setLevel(options.logLevel);
@@ -55,6 +56,7 @@ GameApp::GameApp(const AppOptions& options)
   _runtime.setSceneSource(&_scenes);
   engine::AudioClipCache::bind(&_clips);
   _assets.addProvider("Audio/", [this](std::string_view path) -> engine::Asset* { return _clips.load(path); });
+  _assets.addProvider("video/", [this](std::string_view path) -> engine::Asset* { return _videos.load(path); });
   engine::Input::bind(&_input);
   engine::DataFolder::bind(&_data);
   engine::HttpClient::bind(&_http);

@@ -21,6 +21,7 @@
 #include "engine/services/HttpClient.h"
 #include "engine/services/JsonlAnalyticsBackend.h"
 #include "engine/tween/TweenEngine.h"
+#include "engine/video/VideoClipCache.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Settings.h"
 #include "framework/database/SaveEnvironment.h"
@@ -67,6 +68,7 @@ class GameApp {
   engine::TweenEngine _tweens;
   engine::TextureCache _textures;
   engine::AudioClipCache _clips;
+  engine::VideoClipCache _videos;
   engine::Physics2D _physics;
   engine::HttpClient _http;
   engine::JsonlAnalyticsBackend _analytics;
