@@ -89,7 +89,7 @@ void SceneRuntime::registerComponent(Component* component) {
   auto& list = _byType[std::type_index(typeid(*component))];
   if (list.empty()) _matchCache.clear();  // a class may be new to the lookups
   list.push_back(component);
-  if (!dynamic_cast<Transform*>(component)) _pendingEntries.push_back({component->id(), component});
+  if (!dynamic_cast<Transform*>(component)) _pendingEntries.push_back({component->id(), component, component->executionOrder()});
 
   GameObject& object = component->gameObject();
   if (_batchDepth > 0) {
@@ -103,6 +103,7 @@ void SceneRuntime::unregisterComponent(Component* component) {
   auto it = _byType.find(std::type_index(typeid(*component)));
   if (it != _byType.end()) std::erase(it->second, component);
   _routines.stopAll(component->id().value());
+  _entriesStale = true;
 }
 
 void SceneRuntime::collect(GameObject& object, bool activeOnly, std::vector<Component*>& out) const {
@@ -281,8 +282,11 @@ void SceneRuntime::flushDestroys() {
     for (ObjectId id : queue)
       if (Object* target = Object::findAllocated(id)) destroyImmediate(target);
   }
-  std::erase_if(_entries, [](const Entry& e) { return Object::findAllocated(e.id) == nullptr; });
-  std::erase_if(_pendingEntries, [](const Entry& e) { return Object::findAllocated(e.id) == nullptr; });
+  if (!_entriesStale) return;
+  _entriesStale = false;
+  auto freed = [](const Entry& e) { return Object::findAllocated(e.id) == nullptr; };
+  std::erase_if(_entries, freed);
+  std::erase_if(_pendingEntries, freed);
 }
 
 // ---- scenes
@@ -412,13 +416,10 @@ void SceneRuntime::advanceSceneOps() {
 // ---- frames
 
 void SceneRuntime::mergePendingEntries() {
-  // A destroy-immediate since the last frame's end leaves freed entries; the ordered insert reads them.
-  std::erase_if(_entries, [](const Entry& e) { return Object::findAllocated(e.id) == nullptr; });
   for (const Entry& e : _pendingEntries) {
     if (!Object::findAllocated(e.id)) continue;
-    int order = e.component->executionOrder();
-    auto at = std::upper_bound(_entries.begin(), _entries.end(), order,
-                               [](int o, const Entry& x) { return o < x.component->executionOrder(); });
+    auto at = std::upper_bound(_entries.begin(), _entries.end(), e.order,
+                               [](int o, const Entry& x) { return o < x.order; });
     _entries.insert(at, e);
   }
   _pendingEntries.clear();

@@ -133,6 +133,7 @@ class SceneRuntime {
   struct Entry {
     ObjectId id;
     Component* component;
+    int order;  // cached, so ordering never reads a component that may be freed
   };
   struct PendingOp {
     std::shared_ptr<AsyncOperation> op;
@@ -183,6 +184,7 @@ class SceneRuntime {
   std::vector<ObjectId> _batchRoots;
   std::vector<Entry> _entries;  // by execution order, then creation order
   std::vector<Entry> _pendingEntries;
+  bool _entriesStale = false;  // a component was freed since the lists were last compacted
   std::vector<ObjectId> _startQueue;
   std::vector<ObjectId> _destroyQueue;
   std::vector<PendingOp> _sceneOps;
