@@ -46,6 +46,8 @@ class Input {
   Touch getTouch(int index) const;
 
   Vector2 mousePosition() const { return _mousePosition; }
+  // Where the player points: touch 0 while there is one, else the mouse.
+  Vector2 pointerPosition() const { return touchCount() > 0 ? getTouch(0).position : _mousePosition; }
   Vector2 mouseScrollDelta() const { return _scroll; }
   bool getMouseButton(int button) const;
   bool getMouseButtonDown(int button) const;

@@ -57,9 +57,7 @@ std::vector<RaycastResult> EventSystem::raycastAll(Vector2 screenPosition) {
 }
 
 bool EventSystem::isPointerOverGameObject() const {
-  const Input& input = Input::current();
-  Vector2 at = input.touchCount() > 0 ? input.getTouch(0).position : input.mousePosition();
-  return !raycastAll(at).empty();
+  return !raycastAll(Input::current().pointerPosition()).empty();
 }
 
 void EventSystem::update() {

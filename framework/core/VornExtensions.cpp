@@ -178,10 +178,7 @@ bool VornExtensions::IsPointerOverUIElement() {
   return IsPointerOverUIElement(hit);
 }
 
-engine::Vector2 VornExtensions::pointerPosition() {
-  const engine::Input& input = engine::Input::current();
-  return input.touchCount() > 0 ? input.getTouch(0).position : input.mousePosition();
-}
+engine::Vector2 VornExtensions::pointerPosition() { return engine::Input::current().pointerPosition(); }
 
 std::vector<engine::RaycastResult> VornExtensions::GetEventSystemRaycastResults() {
   return engine::EventSystem::raycastAll(pointerPosition());
