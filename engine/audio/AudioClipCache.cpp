@@ -2,17 +2,18 @@
 
 #include <cctype>
 
+#include "engine/services/ContainedPath.h"
 #include "engine/services/Log.h"
 
 namespace engine {
 namespace {
 
 // Resource paths come from content and code; they must stay inside the content root.
+// Resource names are plain, so "." parts are refused as well.
 bool safeResourcePath(const std::filesystem::path& path) {
-  if (path.empty() || path.is_absolute() || path.has_root_name() || path.has_root_directory()) return false;
-  for (const auto& part : path) {
-    if (part == ".." || part == ".") return false;
-  }
+  if (!isContainedPath(path)) return false;
+  for (const auto& part : path)
+    if (part == ".") return false;
   return true;
 }
 

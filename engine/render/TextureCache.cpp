@@ -1,25 +1,15 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/services/ContainedPath.h"
 #include "engine/services/Log.h"
 
 namespace engine {
-
-namespace {
-
-bool insideContent(const std::filesystem::path& path) {
-  if (path.empty() || path.is_absolute() || path.has_root_name()) return false;
-  for (const auto& part : path)
-    if (part == "..") return false;
-  return true;
-}
-
-}  // namespace
 
 std::shared_ptr<Texture> TextureCache::load(std::string_view contentPath) {
   if (auto found = _textures.find(contentPath); found != _textures.end()) return found->second;
   std::shared_ptr<Texture> texture;
   std::filesystem::path relative{std::string(contentPath)};
-  if (insideContent(relative))
+  if (isContainedPath(relative))
     texture = Texture::loadPng(_root / relative);
   else
     Log::error("TextureCache: \"" + std::string(contentPath) + "\" is not a path inside the content folder");

@@ -6,21 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/serial/JsonReader.h"
+#include "engine/services/ContainedPath.h"
 
 namespace engine {
-namespace {
-
-// Content paths come from content files; they must stay inside the content root.
-bool insideRoot(const std::filesystem::path& path) {
-  if (path.empty() || path.is_absolute() || path.has_root_name() || path.has_root_directory()) return false;
-  for (const auto& part : path) {
-    if (part == "..") return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 AssetStore::AssetStore(std::filesystem::path contentRoot, const TypeRegistry& types, ErrorSink sink)
     : _root(std::move(contentRoot)), _types(types), _sink(std::move(sink)) {
   if (!_sink) _sink = [](std::string_view message) { std::cerr << message << '\n'; };
@@ -36,7 +24,7 @@ Asset* AssetStore::load(std::string_view contentPath) {
   if (auto cached = _assets.find(contentPath); cached != _assets.end()) return cached->second.get();
 
   std::filesystem::path relative(contentPath);
-  if (!insideRoot(relative)) {
+  if (!isContainedPath(relative)) {
     report("[AssetStore::load] refused content path '" + std::string(contentPath) + "'");
     return nullptr;
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/services/ContainedPath.h"
 #include "engine/services/Log.h"
 
 namespace engine {
@@ -38,15 +39,7 @@ DataFolder DataFolder::fromEnvironment(std::string_view overrideDir) {
 
 DataFolder::DataFolder(fs::path root) : _root(std::move(root)) {}
 
-bool DataFolder::isContainedName(std::string_view relative) {
-  if (relative.empty()) return false;
-  const fs::path p(relative);
-  if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
-  for (const fs::path& part : p) {
-    if (part == "..") return false;
-  }
-  return true;
-}
+bool DataFolder::isContainedName(std::string_view relative) { return isContainedPath(fs::path(relative)); }
 
 bool DataFolder::ensureExists() const {
   if (_created) return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/services/ContainedPath.h"
 #include "engine/services/Log.h"
 #include "engine/video/VideoDecoder.h"
 
@@ -31,8 +32,7 @@ std::unique_ptr<VideoClip> VideoClip::open(const std::filesystem::path& file) {
 
 std::unique_ptr<VideoClip> VideoClip::load(const std::filesystem::path& contentRoot, std::string_view contentPath) {
   const std::filesystem::path relative(contentPath);
-  const bool escapes = std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
-  if (relative.empty() || relative.is_absolute() || relative.has_root_name() || escapes) {
+  if (!isContainedPath(relative)) {
     Log::error("[VideoClip] refused content path '" + std::string(contentPath) + "': not inside the content folder");
     return nullptr;
   }
