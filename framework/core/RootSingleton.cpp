@@ -10,15 +10,14 @@ namespace Vorn {
 void RootSingleton::removeDuplicate(const std::string& shortName) {
   engine::GameObject& object = gameObject();
   // The transform is counted, so an object normally takes the first branch and stays. The
-  // destroy is the deferred one: freeing a component inside its own creation step would pull it
-  // from under the runtime; it already reads as destroyed and gets no enable step.
+  // runtime allows a component to be freed inside its own creation step.
   if (object.componentCount() > 1) {
     engine::Log::info("[" + shortName + "::Awake] '" + shortName +
                       "' already created! GameObject has other components, so just destroying newly created component.");
-    object.runtime().destroy(this);
+    object.runtime().destroyImmediate(this);
   } else {
     engine::Log::info("[" + shortName + "::Awake] '" + object.name() + "' already created! Destroying newly created one");
-    object.runtime().destroy(&object);
+    object.runtime().destroyImmediate(&object);
   }
 }
 
