@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/scene/SceneRuntime.h"
-#include "framework/core/Dispatcher.h"
-#include "framework/core/VornExtensions.h"
+#include "framework/events/Dispatcher.h"
+#include "framework/extensions/VornExtensions.h"
 
 namespace {
 

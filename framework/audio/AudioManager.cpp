@@ -6,8 +6,8 @@
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
 #include "framework/audio/IAudioInternal.h"
-#include "framework/core/VornConstantsEvents.h"
-#include "framework/core/VornExtensions.h"
+#include "framework/events/VornConstantsEvents.h"
+#include "framework/extensions/VornExtensions.h"
 #include "framework/database/EncryptedDatabase.h"
 
 namespace Vorn::Audio {

@@ -11,8 +11,8 @@
 #include "engine/scene/GameObject.h"
 #include "framework/audio/AudioElement.h"
 #include "framework/audio/AudioSO.h"
-#include "framework/core/BaseSingleton.h"
-#include "framework/core/Event.h"
+#include "framework/app/BaseSingleton.h"
+#include "framework/events/Event.h"
 #include "framework/data/BaseDataSO.h"
 
 namespace Vorn::Audio {

@@ -8,7 +8,7 @@
 #include "engine/services/Log.h"
 #include "framework/audio/AudioData.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/core/SingletonDontDestroy.h"
+#include "framework/app/SingletonDontDestroy.h"
 
 namespace Vorn::Audio {
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/serial/Asset.h"
-#include "framework/core/TypeName.h"
+#include "framework/helpers/TypeName.h"
 
 namespace Vorn::DB {
 

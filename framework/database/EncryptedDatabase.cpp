@@ -17,7 +17,7 @@
 #include "engine/services/DataFolder.h"
 #include "engine/services/Log.h"
 #include "engine/services/Preferences.h"
-#include "framework/core/TypeName.h"
+#include "framework/helpers/TypeName.h"
 
 namespace Vorn::DB {
 namespace {

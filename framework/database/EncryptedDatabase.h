@@ -12,7 +12,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/services/Result.h"
-#include "framework/core/SingletonDontDestroy.h"
+#include "framework/app/SingletonDontDestroy.h"
 #include "framework/data/BaseScriptableObject.h"
 #include "framework/database/BaseDatabaseMigration.h"
 #include "framework/database/SaveEnvironment.h"

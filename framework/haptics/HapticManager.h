@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineScheduler.h"
-#include "framework/core/SingletonDontDestroy.h"
+#include "framework/app/SingletonDontDestroy.h"
 #include "framework/data/BaseDataSO.h"
 #include "framework/haptics/HapticDebugger.h"
 #include "framework/haptics/HapticFeedbackType.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "framework/core/BaseSingleton.h"
+#include "framework/app/BaseSingleton.h"
 #include "framework/ui/Popup.h"
 
 namespace VornCore {

@@ -11,7 +11,7 @@
 #include "engine/services/Log.h"
 #include "engine/time/Time.h"
 #include "framework/FrameworkTypes.h"
-#include "framework/core/GizmosExtensions.h"
+#include "framework/extensions/GizmosExtensions.h"
 #include "game/GameTypes.h"
 #include "game/services/VornAPI.h"
 #include "framework/database/EncryptedDatabase.h"

@@ -5,8 +5,8 @@
 
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
-#include "framework/core/Events.h"
-#include "framework/core/VornExtensions.h"
+#include "framework/events/Events.h"
+#include "framework/extensions/VornExtensions.h"
 
 namespace VornCore {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "framework/core/BaseSingleton.h"
+#include "framework/app/BaseSingleton.h"
 #include "game/data/InventorySO.h"
 
 namespace VornCore {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/BaseSingleton.h"
+#include "framework/app/BaseSingleton.h"
 
 namespace VornCore {
 

@@ -6,8 +6,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
-#include "framework/core/Events.h"
-#include "framework/core/VornExtensions.h"
+#include "framework/events/Events.h"
+#include "framework/extensions/VornExtensions.h"
 #include "game/data/DataSO.h"
 #include "game/services/UIRateUsPopup.h"
 

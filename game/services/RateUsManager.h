@@ -4,9 +4,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Template.h"
-#include "framework/core/Event.h"
-#include "framework/core/EventPayloads.h"
-#include "framework/core/SingletonDontDestroy.h"
+#include "framework/events/Event.h"
+#include "framework/events/EventPayloads.h"
+#include "framework/app/SingletonDontDestroy.h"
 
 class DataSO;
 namespace engine {

@@ -6,8 +6,8 @@
 #include "engine/scene/SceneRuntime.h"
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
-#include "framework/core/Events.h"
-#include "framework/core/VornExtensions.h"
+#include "framework/events/Events.h"
+#include "framework/extensions/VornExtensions.h"
 
 void UIRateUsPopup::setLinks(std::vector<engine::Ref<UIRateUsStar>> stars, engine::Button* rateButton,
                              engine::Button* closeButton) {

@@ -2,8 +2,8 @@
 
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
-#include "framework/core/Events.h"
-#include "framework/core/VornExtensions.h"
+#include "framework/events/Events.h"
+#include "framework/extensions/VornExtensions.h"
 #include "framework/database/EncryptedDatabase.h"
 
 void VornAnalytics::setLinks(VornAPI* api, std::vector<engine::Ref<Vorn::BaseScriptableObject>> saveData) {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "framework/core/Event.h"
-#include "framework/core/EventPayloads.h"
-#include "framework/core/SingletonDontDestroy.h"
+#include "framework/events/Event.h"
+#include "framework/events/EventPayloads.h"
+#include "framework/app/SingletonDontDestroy.h"
 #include "framework/data/BaseScriptableObject.h"
 #include "game/services/VornAPI.h"
 

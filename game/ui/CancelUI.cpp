@@ -4,8 +4,8 @@
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Image.h"
-#include "framework/core/Events.h"
-#include "framework/core/VornExtensions.h"
+#include "framework/events/Events.h"
+#include "framework/extensions/VornExtensions.h"
 #include "game/data/GameStateSO.h"
 
 namespace VornCore {

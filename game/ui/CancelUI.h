@@ -6,8 +6,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
-#include "framework/core/Event.h"
-#include "framework/core/EventPayloads.h"
+#include "framework/events/Event.h"
+#include "framework/events/EventPayloads.h"
 #include "game/data/GameStateSO.h"
 
 namespace VornCore {

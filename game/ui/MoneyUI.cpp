@@ -9,9 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/core/Events.h"
-#include "framework/core/Helper.h"
-#include "framework/core/VornExtensions.h"
+#include "framework/events/Events.h"
+#include "framework/helpers/Helper.h"
+#include "framework/extensions/VornExtensions.h"
 #include "game/data/InventoryManager.h"
 
 namespace VornCore {

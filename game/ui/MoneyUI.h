@@ -6,7 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/core/Event.h"
+#include "framework/events/Event.h"
 
 namespace VornCore {
 

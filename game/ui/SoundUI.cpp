@@ -5,8 +5,8 @@
 #include "engine/services/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "framework/core/VornConstantsEvents.h"
-#include "framework/core/VornExtensions.h"
+#include "framework/events/VornConstantsEvents.h"
+#include "framework/extensions/VornExtensions.h"
 #include "game/data/DataSO.h"
 
 namespace VornCore {

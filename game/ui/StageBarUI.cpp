@@ -9,8 +9,8 @@
 #include "engine/services/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/Events.h"
-#include "framework/core/VornExtensions.h"
+#include "framework/events/Events.h"
+#include "framework/extensions/VornExtensions.h"
 #include "game/data/LevelSO.h"
 #include "game/level/ILevelSource.h"
 

@@ -7,8 +7,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/Event.h"
-#include "framework/core/EventPayloads.h"
+#include "framework/events/Event.h"
+#include "framework/events/EventPayloads.h"
 #include "game/ui/StageBarPiece.h"
 
 namespace VornCore {

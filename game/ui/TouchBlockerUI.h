@@ -3,8 +3,8 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
-#include "framework/core/Event.h"
-#include "framework/core/EventPayloads.h"
+#include "framework/events/Event.h"
+#include "framework/events/EventPayloads.h"
 
 namespace VornCore {
 

@@ -12,7 +12,7 @@
 #include "engine/scene/SceneRuntime.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/BasicAudioSO.h"
-#include "framework/core/Dispatcher.h"
+#include "framework/events/Dispatcher.h"
 #include "framework/data/BaseDataSO.h"
 
 namespace audiotest {

@@ -7,7 +7,7 @@
 #include "engine/services/DataFolder.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Settings.h"
-#include "framework/core/VornConstantsEvents.h"
+#include "framework/events/VornConstantsEvents.h"
 #include "framework/database/EncryptedDatabase.h"
 #include "tests/framework/audio/AudioFixture.h"
 #include "tests/support/TempFolder.h"

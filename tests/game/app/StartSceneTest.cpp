@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/SceneManager.h"
+#include "framework/scenes/SceneManager.h"
 #include "support/HeadlessGame.h"
 
 namespace {

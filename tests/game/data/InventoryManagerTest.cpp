@@ -7,8 +7,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
-#include "framework/core/Dispatcher.h"
-#include "framework/core/Events.h"
+#include "framework/events/Dispatcher.h"
+#include "framework/events/Events.h"
 #include "game/data/Database.h"
 
 namespace {

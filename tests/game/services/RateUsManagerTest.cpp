@@ -10,8 +10,8 @@
 #include "engine/scene/SceneRuntime.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Image.h"
-#include "framework/core/Dispatcher.h"
-#include "framework/core/Events.h"
+#include "framework/events/Dispatcher.h"
+#include "framework/events/Events.h"
 #include "game/data/DataSO.h"
 #include "game/services/UIRateUsPopup.h"
 

@@ -6,9 +6,9 @@
 #include "engine/scene/SceneRuntime.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/Dispatcher.h"
-#include "framework/core/Events.h"
-#include "framework/core/VornExtensions.h"
+#include "framework/events/Dispatcher.h"
+#include "framework/events/Events.h"
+#include "framework/extensions/VornExtensions.h"
 
 namespace test {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/core/VornConstantsEvents.h"
+#include "framework/events/VornConstantsEvents.h"
 #include "game/data/DataSO.h"
 #include "game/data/Database.h"
 #include "tests/game/ui/HudFixture.h"

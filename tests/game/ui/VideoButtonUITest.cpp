@@ -3,7 +3,7 @@
 #include "engine/serial/FieldAccess.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/core/Helper.h"
+#include "framework/helpers/Helper.h"
 #include "tests/game/ui/ButtonFixture.h"
 
 namespace uitest {
