@@ -11,10 +11,11 @@ namespace test {
 // The real game, headless, with its own data folder: every gameplay test drives one of these.
 class HeadlessGame {
  public:
-  explicit HeadlessGame(std::string scene = "Start") {
+  explicit HeadlessGame(std::string scene = "Start", std::string inputScript = {}) {
     digfall::AppOptions options;
     options.headless = true;
     options.scene = std::move(scene);
+    options.inputScript = std::move(inputScript);
     options.dataDir = _data.path().string();
     options.contentDir = DIGFALL_CONTENT_DIR;
     _app = std::make_unique<digfall::GameApp>(options);
