@@ -2,6 +2,8 @@
 
 #include "game/audio/GameAudioTypes.h"
 #include "game/data/GameDataTypes.h"
+#include "game/draw/DrawRegistry.h"
+#include "game/items/ItemRegistry.h"
 #include "game/level/LevelTypes.h"
 #include "game/services/GameServicesTypes.h"
 #include "game/terrain/TerrainTypes.h"
@@ -16,6 +18,8 @@ void registerGameTypes(engine::TypeRegistry& types) {
   registerGameServicesTypes(types);
   registerGameUiTypes(types);
   registerLevelTypes(types);
+  registerDrawTypes(types);
+  registerItemTypes(types);
 }
 
 }  // namespace digfall
