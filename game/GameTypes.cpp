@@ -2,6 +2,7 @@
 
 #include "game/audio/GameAudioTypes.h"
 #include "game/data/GameDataTypes.h"
+#include "game/level/LevelTypes.h"
 #include "game/services/GameServicesTypes.h"
 #include "game/terrain/TerrainTypes.h"
 #include "game/ui/GameUiTypes.h"
@@ -14,6 +15,7 @@ void registerGameTypes(engine::TypeRegistry& types) {
   registerGameAudioTypes(types);
   registerGameServicesTypes(types);
   registerGameUiTypes(types);
+  registerLevelTypes(types);
 }
 
 }  // namespace digfall

@@ -13,6 +13,7 @@ const char* const kUsage =
     "  --scene NAME        the scene to start with (default Start)\n"
     "  --log-level LEVEL   info, warning, error or none\n"
     "  --screenshot FILE   write the last frame as a PNG\n"
+    "  --input FILE        replay pointer input: lines of '<frame> <down|move|up> <x> <y>'\n"
     "  --console           open the log console from the start (windowed; ` toggles it)\n";
 
 std::optional<AppOptions> parseOptions(const std::vector<std::string_view>& args, std::string& error) {
@@ -42,12 +43,14 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string_view>& args
         return std::nullopt;
       }
       options.frames = n;
-    } else if (arg == "--data-dir" || arg == "--content-dir" || arg == "--scene" || arg == "--screenshot") {
+    } else if (arg == "--data-dir" || arg == "--content-dir" || arg == "--scene" || arg == "--screenshot" ||
+               arg == "--input") {
       auto v = value();
       if (!v) return std::nullopt;
       std::string& target = arg == "--data-dir"      ? options.dataDir
                             : arg == "--content-dir" ? options.contentDir
                             : arg == "--scene"       ? options.scene
+                            : arg == "--input"       ? options.inputScript
                                                      : options.screenshot;
       target = std::string(*v);
     } else if (arg == "--log-level") {

@@ -18,6 +18,7 @@ struct AppOptions {
   std::string scene = "Start";
   engine::LogLevel logLevel = engine::LogLevel::Info;
   std::string screenshot;  // PNG of the last frame
+  std::string inputScript; // pointer input replayed frame by frame (engine::InputScript)
   bool console = false;    // open the log console from the start (windowed runs only)
   bool help = false;
 };

@@ -114,6 +114,14 @@ bool GameApp::start() {
     engine::Log::error("[GameApp::start] no window could be opened (is a display available?); --headless runs without one");
     return false;
   }
+  if (!_options.inputScript.empty()) {
+    std::string error;
+    _inputScript = engine::InputScript::load(_options.inputScript, error);
+    if (!_inputScript) {
+      engine::Log::error("[GameApp::start] input script " + error);
+      return false;
+    }
+  }
   engine::Log::info("[GameApp::start] content " + _options.contentDir + ", data " + _data.root().string());
   if (!_runtime.loadScene(_options.scene)) {
     engine::Log::error("[GameApp::start] the start scene '" + _options.scene + "' could not be loaded");
@@ -138,6 +146,9 @@ bool GameApp::step() {
   }
   if (_renderer && _renderer->size().width > 0) engine::Screen::setSize(_renderer->size());
   _input.setScreenHeight(float(engine::Screen::height()));
+  if (_inputScript)
+    _input.queue(_inputScript->eventsFor(_frameIndex, {float(engine::Screen::width()), float(engine::Screen::height())}));
+  ++_frameIndex;
   _input.beginFrame();
   // F9 switches the designers' marker overlay.
   if (_input.getKeyDown(engine::Key::F9)) Vorn::GizmosExtensions::setEnabled(!Vorn::GizmosExtensions::enabled());

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClipCache.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/debug/ImGuiDebugGui.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderUiPainter.h"
@@ -78,6 +80,8 @@ class GameApp {
   engine::RenderUiPainter _uiPainter;  // outlives the renderer that calls it
   std::unique_ptr<engine::Renderer> _renderer;
   std::unique_ptr<engine::ImGuiDebugGui> _debugGui;  // windowed runs only; dropped before the renderer and window it hooks into
+  std::optional<engine::InputScript> _inputScript;
+  int _frameIndex = 0;  // frames stepped since start, as the input script counts them
   double _lastFrameTime = -1.0;
   bool _quitSent = false;
 };

@@ -6,6 +6,7 @@
 #include "game/ui/ClaimMoneyButtonUI.h"
 #include "game/ui/EarnMoneyTextUI.h"
 #include "game/ui/FeedbackButtonUI.h"
+#include "game/ui/MainMenuCanvasUI.h"
 #include "game/ui/MoneyUI.h"
 #include "game/ui/MoneyUIVFX.h"
 #include "game/ui/SkipButtonUI.h"
@@ -19,6 +20,7 @@
 #include "game/ui/VideoButtonUI.h"
 
 void registerGameUiTypes(engine::TypeRegistry& registry) {
+  registry.add<MainMenuCanvasUI>("MainMenuCanvasUI");
   registry.add<VornCore::MoneyUI>("VornCore.MoneyUI");
   registry.add<VornCore::MoneyUIVFX>("VornCore.MoneyUIVFX");
   registry.add<VornCore::EarnMoneyTextUI>("VornCore.EarnMoneyTextUI");

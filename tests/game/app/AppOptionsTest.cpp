@@ -7,7 +7,8 @@ using digfall::parseOptions;
 TEST(AppOptions, ParsesEveryOption) {
   std::string error;
   auto options = parseOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--scene", "Game Scene",
-                               "--log-level", "warning", "--screenshot", "shot.png", "--content-dir", "c", "--console"},
+                               "--log-level", "warning", "--screenshot", "shot.png", "--content-dir", "c", "--console",
+                               "--input", "play.txt"},
                               error);
   ASSERT_TRUE(options) << error;
   EXPECT_TRUE(options->headless);
@@ -18,11 +19,12 @@ TEST(AppOptions, ParsesEveryOption) {
   EXPECT_EQ(options->screenshot, "shot.png");
   EXPECT_EQ(options->contentDir, "c");
   EXPECT_TRUE(options->console);
+  EXPECT_EQ(options->inputScript, "play.txt");
 }
 
 TEST(AppOptions, RefusesBadInput) {
   const std::vector<std::vector<std::string_view>> bad = {
-      {"--frames"}, {"--frames", "-1"}, {"--frames", "12x"}, {"--log-level", "loud"}, {"--fly"}, {"--scene"},
+      {"--frames"}, {"--frames", "-1"}, {"--frames", "12x"}, {"--log-level", "loud"}, {"--fly"}, {"--scene"}, {"--input"},
   };
   for (const auto& args : bad) {
     std::string error;

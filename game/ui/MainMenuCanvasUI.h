@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/ui/ButtonClickLink.h"
+
+// The main menu: shows the level to play and starts the game.
+class MainMenuCanvasUI : public engine::Component {
+ public:
+  void refresh();
+  void onPlayButtonAction();
+
+  void serialize(engine::Archive& ar) override;
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  engine::Ref<engine::Text> _levelText;
+  engine::Ref<engine::Button> _playButton;
+  VornCore::ButtonClickLink _playClick;
+};
