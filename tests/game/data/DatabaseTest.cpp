@@ -29,6 +29,9 @@ const fs::path kGolden = fs::path(DIGFALL_TEST_DATA_DIR) / "database";
 
 std::string fileText(const fs::path& file) { return engine::readFile(file).value_or("<missing>"); }
 
+// Nesting as deep as the crashing saves that were found.
+std::string tooDeep() { return std::string(300000, '[') + std::string(300000, ']'); }
+
 // Counts its runs; optionally changes the document and then fails.
 class TestMigration : public Vorn::DB::BaseDatabaseMigration {
  public:
@@ -163,8 +166,10 @@ TEST_F(DatabaseTest, UnreadableFilesLeaveAssetsAndDiskIntact) {
       {"bad Base64", "not base64!", true},
       {"bad JSON", encrypt(kKey, R"({"DataSO":{"level":)"), true},
       {"not an object", encrypt(kKey, "[1,2]"), true},
-      {"wrong field type", encrypt(kKey, R"({"VornCore.InventorySO":{"money":7},"DataSO":{"level":"high"}})"), true},
-      {"JSON null", encrypt(kKey, "null"), false},
+      {"wrong field type", encrypt(kKey, R"({"DataSO":{"level":"high"}})"), true},
+      {"JSON null", encrypt(kKey, "null"), true},
+      // Far deeper than any save, in a member no asset reads: refused before anything recurses.
+      {"nested too deep", encrypt(kKey, R"({"DataSO":{"level":9},"Other":)" + tooDeep() + "}"), true},
   };
   for (const FailureRow& row : rows) {
     SCOPED_TRACE(row.name);
@@ -192,12 +197,61 @@ TEST_F(DatabaseTest, UnreadableFilesLeaveAssetsAndDiskIntact) {
   }
 }
 
+// One bad member costs only its own asset: the others load, and the next write keeps them.
+TEST_F(DatabaseTest, ABadMemberKeepsItsAssetAndTheOthersLoad) {
+  struct Row {
+    const char* name;
+    const char* plain;
+    int level;
+    float money;
+    bool keptAside;
+  };
+  const Row rows[] = {
+      {"bad money", R"({"DataSO":{"level":12,"tutorialIndex":4},"VornCore.InventorySO":{"money":"lots"}})", 12, 50.f, true},
+      {"bad level", R"({"DataSO":{"level":"high","tutorialIndex":4},"VornCore.InventorySO":{"money":7}})", 3, 7.f, true},
+      {"member not an object", R"({"DataSO":[12],"VornCore.InventorySO":{"money":7}})", 3, 7.f, true},
+      {"int in float form", R"({"DataSO":{"level":12.0,"tutorialIndex":4},"VornCore.InventorySO":{"money":7}})", 12, 7.f,
+       false},
+      {"int with a fraction", R"({"DataSO":{"level":12.5},"VornCore.InventorySO":{"money":7}})", 3, 7.f, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    fs::remove(_temp.path() / "savegame.sdata.bad");
+    data.level = 3;
+    data.tutorialIndex = 0;
+    inventory.money = 50.f;
+    writeSave(row.plain);
+    engine::Log::Capture log;
+    CountingDatabase* database = makeDatabase();
+    EXPECT_EQ(data.level, row.level);
+    EXPECT_FLOAT_EQ(inventory.money, row.money);
+    EXPECT_EQ(fs::exists(_temp.path() / "savegame.sdata.bad"), row.keptAside);
+    EXPECT_EQ(log.contains("keeps its values, the other assets are loaded"), row.keptAside);
+
+    database->SaveImmediately();
+    data.level = 0;
+    inventory.money = 0.f;
+    makeDatabase();
+    EXPECT_EQ(data.level, row.level);
+    EXPECT_FLOAT_EQ(inventory.money, row.money);
+  }
+}
+
 TEST_F(DatabaseTest, BadJsonLogsTheDeserializingMessage) {
-  writeSave("{broken");
-  engine::Log::Capture log;
-  makeDatabase();
-  EXPECT_TRUE(log.contains("[EncryptedDatabase::Load] Error deserializing save data, couldn't load!"));
-  EXPECT_FALSE(log.contains(kKey));
+  const std::pair<std::string, const char*> cases[] = {
+      {"{broken", "not valid JSON at line 1, column 2"},
+      {"null", "the save holds null, not an object"},
+      {tooDeep(), "JSON nested deeper than 256 levels"},
+  };
+  for (const auto& [plain, reason] : cases) {
+    SCOPED_TRACE(reason);
+    writeSave(plain);
+    engine::Log::Capture log;
+    makeDatabase();
+    EXPECT_TRUE(log.contains("[EncryptedDatabase::Load] Error deserializing save data, couldn't load!"));
+    EXPECT_TRUE(log.contains(reason)) << log.text();
+    EXPECT_FALSE(log.contains(kKey));
+  }
 }
 
 TEST_F(DatabaseTest, FailingMigrationIsDiscardedAndRunsAgainNextTime) {
