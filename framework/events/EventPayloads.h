@@ -20,8 +20,11 @@ struct Collision;
 enum class GameFailType : int;
 enum class ShakeType : int;
 struct CamShakeData;
-class Gate;
 class IItem;
+
+namespace VornCore {
+class Gate;
+}
 
 namespace Vorn {
 
