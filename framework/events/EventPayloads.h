@@ -20,7 +20,13 @@ struct Collision;
 enum class GameFailType : int;
 enum class ShakeType : int;
 struct CamShakeData;
+<<<<<<< HEAD
+=======
+class Gate;
+namespace VornCore {
+>>>>>>> main
 class IItem;
+}
 
 namespace VornCore {
 class Gate;

@@ -3,6 +3,7 @@
 #include "engine/serial/TypeRegistry.h"
 #include "game/level/Door.h"
 #include "game/level/EnvironmentAndColliders.h"
+#include "game/level/GameplayController.h"
 #include "game/level/Gate.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelPart.h"
@@ -11,6 +12,7 @@
 
 void registerLevelTypes(engine::TypeRegistry& registry) {
   registry.add<LevelManager>("LevelManager");
+  registry.add<VornCore::Gameplay::Controller>("VornCore.Gameplay.Controller");
   registry.add<VornCore::LevelPart>("VornCore.LevelPart");
   registry.add<VornCore::Gate>("VornCore.Gate");
   registry.add<VornCore::Door>("VornCore.Door");
