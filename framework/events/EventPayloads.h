@@ -20,17 +20,10 @@ struct Collision;
 enum class GameFailType : int;
 enum class ShakeType : int;
 struct CamShakeData;
-<<<<<<< HEAD
-=======
-class Gate;
 namespace VornCore {
->>>>>>> main
+class Gate;
 class IItem;
-}
-
-namespace VornCore {
-class Gate;
-}
+}  // namespace VornCore
 
 namespace Vorn {
 

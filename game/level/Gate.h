@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "game/level/DoorDelegate.h"
+#include "game/items/ItemPlatformDelegate.h"
 #include "game/level/GateDelegate.h"
 #include "game/terrain/IClipArea.h"
 
@@ -13,7 +14,7 @@ struct LevelPartData;
 
 // The bottom of a level part: its door and the platform that offers the part's tools. It passes
 // the door's notices on to the part.
-class Gate : public engine::Component, public DoorDelegate {
+class Gate : public engine::Component, public DoorDelegate, public ItemPlatformDelegate {
  public:
   void initialize(GateDelegate* gateDelegate, const LevelPartData& levelPartData, IClipArea& clipArea);
   void preTransitionPreparations();
