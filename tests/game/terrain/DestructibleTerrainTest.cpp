@@ -277,6 +277,34 @@ TEST_F(TerrainTest, HolesTouchingTheOutlineAtAVertexAreOpenInTheFrontFace) {
   }
 }
 
+// The polygon library refuses coordinates beyond its range; a clip it refuses in one cell must not
+// have dug the cells before it.
+TEST_F(TerrainTest, AClipRefusedInOneCellChangesNoCell) {
+  DestructibleTerrain* t = makeTerrain(runtime, 1.f, 3);
+  constexpr std::int64_t kBeyondRange = std::int64_t(1) << 62;
+  t->UpdateBlockBounds(1, 0);
+  t->block(1, 0)->UpdateGeometryWithMoreVertices(
+      {{{100000, 100000}, {100000, 0}, {200000, 0}, {kBeyondRange, 100000}}}, t->width(), t->height(), t->depth);
+  const IntPolygons left = t->block(0, 0)->Polygons(), right = t->block(1, 0)->Polygons();
+  const std::size_t leftTriangles = t->block(0, 0)->Mesh()->triangles.size();
+
+  auto* dig = runtime.createObject("Dig")->addComponent<PolygonClip>();
+  dig->initialize(*t);
+  dig->polygon = {{50000, 20000}, {150000, 20000}, {150000, 80000}, {50000, 80000}};
+  engine::Log::Capture log;
+  dig->clip();
+  EXPECT_TRUE(log.contains("Polygon clipping failed"));
+  EXPECT_TRUE(log.contains("The clip of 'Dig' is skipped; no cell changed"));
+  EXPECT_EQ(t->block(0, 0)->Polygons(), left);
+  EXPECT_EQ(t->block(0, 0)->Mesh()->triangles.size(), leftTriangles);
+  EXPECT_EQ(t->block(1, 0)->Polygons(), right);
+
+  // The same clip away from the bad cell digs as usual.
+  dig->polygon = {{20000, 20000}, {80000, 20000}, {80000, 80000}, {20000, 80000}};
+  dig->clip();
+  EXPECT_EQ(t->block(0, 0)->Polygons().size(), 2u);
+}
+
 TEST_F(TerrainTest, BallRestingOnABlockFallsWhenTheBlockIsClippedAway) {
   DestructibleTerrain* t = makeTerrain(runtime, 1.f, 4);
   engine::GameObject* ball = runtime.createObject("Ball");
