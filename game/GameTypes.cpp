@@ -1,10 +1,12 @@
 #include "game/GameTypes.h"
 
 #include "game/audio/GameAudioTypes.h"
+#include "game/balls/BallTypes.h"
 #include "game/data/GameDataTypes.h"
 #include "game/draw/DrawRegistry.h"
 #include "game/items/ItemRegistry.h"
 #include "game/level/LevelTypes.h"
+#include "game/obstacles/ObstacleTypes.h"
 #include "game/services/GameServicesTypes.h"
 #include "game/terrain/TerrainTypes.h"
 #include "game/ui/GameUiTypes.h"
@@ -18,6 +20,8 @@ void registerGameTypes(engine::TypeRegistry& types) {
   registerGameServicesTypes(types);
   registerGameUiTypes(types);
   registerLevelTypes(types);
+  registerBallTypes(types);
+  registerObstacleTypes(types);
   registerDrawTypes(types);
   registerItemTypes(types);
 }
