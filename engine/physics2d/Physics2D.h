@@ -50,6 +50,7 @@ class Physics2D : public RuntimeSystem {
   // ---- facade over the current world (queries read nothing when there is none)
   static Vector2 gravity();
   static void setGravity(Vector2 gravity);
+  // Edits the runtime's layer matrix, which the 3D world shares.
   static void ignoreLayerCollision(int layerA, int layerB, bool ignore = true);
   static bool getIgnoreLayerCollision(int layerA, int layerB);
   // Colliders (triggers included) whose shapes overlap, in creation order.
