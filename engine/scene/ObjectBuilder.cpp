@@ -1,6 +1,8 @@
 #include "engine/scene/ObjectBuilder.h"
 
+#include <algorithm>
 #include <cassert>
+#include <deque>
 #include <unordered_map>
 
 #include "engine/serial/ContentError.h"
@@ -75,15 +77,38 @@ GameObject* buildGuarded(SceneRuntime& runtime, F&& buildAll) {
 
 }  // namespace
 
+struct ObjectBuilder::Scope {
+  std::string file;
+  TreeResolver* resolver;
+  int depth;
+};
+
+// One build: every object is created first, then every field list is read in creation order.
+// Each file (the one built and every template instanced in it) has its own local ids.
 struct ObjectBuilder::Pending {
   struct Fields {
     Component* target;
     const nlohmann::json* fields;
     ContentContext where;
+    TreeResolver* resolver;
   };
-  explicit Pending(AssetStore& assets) : resolver(assets) {}
-  std::string file;
-  TreeResolver resolver;
+  Pending(AssetStore& assets, Transform* parent) : assets(assets), parent(parent) {}
+  Scope open(std::string file, int depth) {
+    resolvers.emplace_back(assets);
+    return {std::move(file), &resolvers.back(), depth};
+  }
+  void readAll() {
+    for (auto& f : fields) JsonReader(*f.fields, f.where, f.resolver).read(*f.target);
+  }
+  // A content error removes everything built so far.
+  void destroyRoots(SceneRuntime& runtime) {
+    for (GameObject* root : roots) runtime.destroyImmediate(root);
+  }
+  AssetStore& assets;
+  Transform* parent;  // where the built roots go
+  std::vector<GameObject*> roots;
+  std::deque<TreeResolver> resolvers;
+  std::deque<ObjectDesc> instances;  // template roots with their instance's settings laid over
   std::vector<Fields> fields;
 };
 
@@ -101,54 +126,109 @@ ObjectBuilder& ObjectBuilder::current() {
 
 bool ObjectBuilder::hasCurrent() { return g_current != nullptr; }
 
-GameObject* ObjectBuilder::create(const ObjectDesc& desc, Transform* parent, Pending& pending, const std::string& path) {
-  ContentContext where{pending.file, path, {}};
+GameObject* ObjectBuilder::create(const ObjectDesc& desc, Transform* parent, Pending& pending, const Scope& scope,
+                                  const std::string& path) {
+  if (!desc.templatePath.empty()) return createInstance(desc, parent, pending, scope, path);
+  ContentContext where{scope.file, path, {}};
   GameObject* object = _runtime.createObject(desc.name, parent, makeTransform(_types, desc.rectTransform ? "RectTransform" : "", where));
+  if (parent == pending.parent) pending.roots.push_back(object);
   object->setTag(desc.tag);
   object->setLayer(desc.layer);
   Transform& transform = object->transform();
   transform.setLocalPosition(desc.position);
   transform.setLocalRotation(desc.rotation);
   transform.setLocalScale(desc.scale);
-  if (desc.rectTransform) pending.fields.push_back({&transform, &desc.rect, {pending.file, path, "RectTransform"}});
-  if (desc.localId) pending.resolver.add(desc.localId, object);
+  if (desc.rectTransform)
+    pending.fields.push_back({&transform, &desc.rect, {scope.file, path, "RectTransform"}, scope.resolver});
+  if (desc.localId) scope.resolver->add(desc.localId, object);
   object->setActive(desc.active);
 
   for (const ComponentDesc& c : desc.components) {
-    ContentContext at{pending.file, path, c.type};
+    ContentContext at{scope.file, path, c.type};
     Component* component = object->addComponent(makeComponent(_types, c.type, at));
     component->setEnabled(c.enabled);
-    if (c.localId) pending.resolver.add(c.localId, component);
-    pending.fields.push_back({component, &c.fields, at});
+    if (c.localId) scope.resolver->add(c.localId, component);
+    pending.fields.push_back({component, &c.fields, at, scope.resolver});
   }
-  for (const ObjectDesc& child : desc.children) create(child, &transform, pending, path + "/" + child.name);
+  createChildren(desc, transform, pending, scope, path);
+  return object;
+}
+
+void ObjectBuilder::createChildren(const ObjectDesc& desc, Transform& transform, Pending& pending,
+                                   const Scope& scope, const std::string& path) {
+  for (const ObjectDesc& child : desc.children)
+    create(child, &transform, pending, scope, path + "/" + (child.name.empty() ? child.templatePath : child.name));
+}
+
+GameObject* ObjectBuilder::createInstance(const ObjectDesc& instance, Transform* parent, Pending& pending,
+                                          const Scope& scope, const std::string& path) {
+  // A template that includes itself, directly or not, would never end.
+  constexpr int kMaxTemplateDepth = 16;
+  ContentContext where{scope.file, path, {}};
+  if (scope.depth >= kMaxTemplateDepth) throw ContentError(where, "template", "templates nest too deeply (does one include itself?)");
+  const auto* source = dynamic_cast<const Template*>(_assets.load(instance.templatePath));
+  if (!source) throw ContentError(where, "template", "template '" + instance.templatePath + "' could not be loaded");
+
+  ObjectDesc& root = pending.instances.emplace_back(source->root());
+  auto sets = [&](std::string_view member) {
+    return std::find(instance.setMembers.begin(), instance.setMembers.end(), member) != instance.setMembers.end();
+  };
+  if (sets("name")) root.name = instance.name;
+  if (sets("tag")) root.tag = instance.tag;
+  if (sets("layer")) root.layer = instance.layer;
+  if (sets("active")) root.active = instance.active;
+  if (sets("position")) root.position = instance.position;
+  if (sets("rotation")) root.rotation = instance.rotation;
+  if (sets("scale")) root.scale = instance.scale;
+  GameObject* object = create(root, parent, pending, pending.open(source->contentPath(), scope.depth + 1), path);
+  if (instance.localId) scope.resolver->add(instance.localId, object);
+
+  // Overrides are read after the template's own fields, and resolve in this file's ids.
+  std::vector<Component*> matched;
+  for (const ComponentDesc& c : instance.components) {
+    ContentContext at{scope.file, path, c.type};
+    Component* component = nullptr;
+    for (const auto& candidate : object->components()) {
+      if (_types.nameOf(*candidate) != c.type) continue;
+      if (std::find(matched.begin(), matched.end(), candidate.get()) != matched.end()) continue;
+      component = candidate.get();
+      break;
+    }
+    if (!component) component = object->addComponent(makeComponent(_types, c.type, at));
+    matched.push_back(component);
+    if (!c.enabled) component->setEnabled(false);
+    if (c.localId) scope.resolver->add(c.localId, component);
+    pending.fields.push_back({component, &c.fields, at, scope.resolver});
+  }
+  createChildren(instance, object->transform(), pending, scope, path);
   return object;
 }
 
 GameObject* ObjectBuilder::build(const ObjectDesc& desc, Transform* parent, std::string_view fileName,
                                  std::optional<Placement> placement) {
   SceneRuntime::ActivationBatch batch(_runtime);
-  return buildGuarded(_runtime, [&](GameObject*& root) {
-    Pending pending(_assets);
-    pending.file = fileName;
-    root = create(desc, parent, pending, desc.name);
+  Pending pending(_assets, parent);
+  try {
+    GameObject* root = create(desc, parent, pending, pending.open(std::string(fileName), 0), desc.name);
     place(*root, placement);
-    for (auto& f : pending.fields) JsonReader(*f.fields, f.where, &pending.resolver).read(*f.target);
+    pending.readAll();
     return root;
-  });
+  } catch (...) {
+    pending.destroyRoots(_runtime);
+    throw;
+  }
 }
 
 void ObjectBuilder::buildScene(const SceneDesc& scene, std::string_view fileName) {
   SceneRuntime::ActivationBatch batch(_runtime);
-  Pending pending(_assets);
-  pending.file = fileName;
-  std::vector<GameObject*> roots;
+  Pending pending(_assets, nullptr);
+  Scope scope = pending.open(std::string(fileName), 0);
   try {
     // Every root first: references may cross between root trees.
-    for (const ObjectDesc& desc : scene.roots) roots.push_back(create(desc, nullptr, pending, desc.name));
-    for (auto& f : pending.fields) JsonReader(*f.fields, f.where, &pending.resolver).read(*f.target);
+    for (const ObjectDesc& desc : scene.roots) create(desc, nullptr, pending, scope, desc.name);
+    pending.readAll();
   } catch (...) {
-    for (GameObject* root : roots) _runtime.destroyImmediate(root);
+    pending.destroyRoots(_runtime);
     throw;
   }
 }

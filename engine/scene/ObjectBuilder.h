@@ -48,7 +48,13 @@ class ObjectBuilder {
 
  private:
   struct Pending;
-  GameObject* create(const ObjectDesc& desc, Transform* parent, Pending& pending, const std::string& path);
+  struct Scope;
+  GameObject* create(const ObjectDesc& desc, Transform* parent, Pending& pending, const Scope& scope,
+                     const std::string& path);
+  GameObject* createInstance(const ObjectDesc& instance, Transform* parent, Pending& pending, const Scope& scope,
+                             const std::string& path);
+  void createChildren(const ObjectDesc& desc, Transform& transform, Pending& pending, const Scope& scope,
+                      const std::string& path);
 
   SceneRuntime& _runtime;
   const TypeRegistry& _types;

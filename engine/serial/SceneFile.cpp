@@ -75,12 +75,21 @@ class SceneParser {
     _where.objectPath = parentPath;
     if (!node.is_object()) fail({}, "expected an object");
     ObjectDesc object;
-    if (!node.contains("name")) fail("name", "every object needs a name");
+    read(node, "template", object.templatePath);
+    bool instance = node.contains("template");
+    if (!instance && !node.contains("name")) fail("name", "every object needs a name");
     read(node, "name", object.name);
-    std::string path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
+    std::string shown = object.name.empty() ? object.templatePath : object.name;
+    std::string path = parentPath.empty() ? shown : parentPath + "/" + shown;
     _where.objectPath = path;
     expectMembers(node, {"id", "name", "tag", "layer", "active", "position", "rotation", "scale", "rect",
-                         "components", "children"});
+                         "components", "children", "template"});
+    if (instance) {
+      if (object.templatePath.empty()) fail("template", "expected a template path");
+      if (node.contains("rect")) fail("rect", "a template instance takes its rect from the template");
+      for (const char* member : {"name", "tag", "layer", "active", "position", "rotation", "scale"})
+        if (node.contains(member)) object.setMembers.emplace_back(member);
+    }
 
     readId(node, object.localId);
     read(node, "tag", object.tag);
@@ -137,16 +146,22 @@ class SceneParser {
 ordered_json toJson(const ObjectDesc& object) {
   ordered_json out = ordered_json::object();
   if (object.localId != 0) out["id"] = object.localId;
-  out["name"] = object.name;
-  out["tag"] = object.tag;
-  out["layer"] = object.layer;
-  out["active"] = object.active;
+  if (!object.templatePath.empty()) out["template"] = object.templatePath;
+  // An instance writes only what it sets, so the template's own values stay in force.
+  auto writes = [&](std::string_view member) {
+    return object.templatePath.empty() ||
+           std::find(object.setMembers.begin(), object.setMembers.end(), member) != object.setMembers.end();
+  };
   Vector3 p = object.position;
   Vector3 s = object.scale;
   Quaternion q = object.rotation;
-  out["position"] = json_values::floatArray(std::initializer_list<float>{p.x, p.y, p.z});
-  out["rotation"] = json_values::floatArray(std::initializer_list<float>{q.x, q.y, q.z, q.w});
-  out["scale"] = json_values::floatArray(std::initializer_list<float>{s.x, s.y, s.z});
+  if (writes("name")) out["name"] = object.name;
+  if (writes("tag")) out["tag"] = object.tag;
+  if (writes("layer")) out["layer"] = object.layer;
+  if (writes("active")) out["active"] = object.active;
+  if (writes("position")) out["position"] = json_values::floatArray(std::initializer_list<float>{p.x, p.y, p.z});
+  if (writes("rotation")) out["rotation"] = json_values::floatArray(std::initializer_list<float>{q.x, q.y, q.z, q.w});
+  if (writes("scale")) out["scale"] = json_values::floatArray(std::initializer_list<float>{s.x, s.y, s.z});
   if (object.rectTransform) out["rect"] = object.rect;
   ordered_json components = ordered_json::array();
   for (const ComponentDesc& component : object.components) {

@@ -21,6 +21,13 @@ namespace engine {
 //
 // Ids are optional (0 = none); a present id is positive and unique within the file, over objects
 // and components together, since references name either.
+//
+// An object with "template": "templates/X.json" is an instance of that template: its tree as the
+// template file gives it, with what this node sets laid over the template's root (name, tag,
+// layer, active, position, rotation, scale); each listed component overrides the fields of the
+// root's first component of its type (or is added when the root has none), and listed children
+// are added below the root. The template keeps its own ids; this node's ids name the instance's
+// root and matched components for the rest of this file.
 struct ComponentDesc {
   std::string type;
   int localId = 0;
@@ -43,6 +50,8 @@ struct ObjectDesc {
   nlohmann::json rect;  // the rect-transform fields, as stored
   std::vector<ComponentDesc> components;
   std::vector<ObjectDesc> children;
+  std::string templatePath;            // set for a template instance
+  std::vector<std::string> setMembers;  // of an instance: the members above that this node sets
 
   bool operator==(const ObjectDesc&) const = default;
 };

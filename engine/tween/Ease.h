@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -25,5 +27,8 @@ using EaseCurve = std::function<float(float)>;
 
 // The eased fraction at normalised time t (clamped to 0..1).
 float evaluate(Ease ease, float t);
+
+// The ease a designer names in content ("OutSine"); null for an unknown name.
+std::optional<Ease> easeFromName(std::string_view name);
 
 }  // namespace engine

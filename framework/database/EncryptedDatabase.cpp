@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <limits>
@@ -43,6 +44,15 @@ std::optional<double> nonFiniteNumber(const nlohmann::json& value) {
   if (text == "Infinity") return std::numeric_limits<double>::infinity();
   if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
   return std::nullopt;
+}
+
+// A whole number written in float form (5.0) as the integer it is; any other value as it stands.
+nlohmann::json wholeNumber(const nlohmann::json& value) {
+  if (!value.is_number_float()) return value;
+  double number = value.get<double>();
+  constexpr double kInt64Limit = 9223372036854775808.0;
+  if (std::trunc(number) != number || number < -kInt64Limit || number >= kInt64Limit) return value;
+  return std::int64_t(number);
 }
 
 }  // namespace
@@ -217,7 +227,7 @@ void EncryptedDatabase::Load() {
   }
   runMigrations(document);
   if (!mergeDocument(document, "[EncryptedDatabase::Load]")) {
-    _pendingMarks.clear();
+    // The good members are in; the file keeps the bad one until the next write, and the copy after.
     keepBadCopy(*file);
     return;
   }
@@ -249,7 +259,7 @@ std::optional<std::string> EncryptedDatabase::applyMember(BaseScriptableObject& 
     auto field = fields.find(name);
     if (field == fields.end()) continue;
     auto number = field->is_number_float() ? nonFiniteNumber(value) : std::nullopt;
-    known[name] = number ? nlohmann::json(*number) : value;
+    known[name] = number ? nlohmann::json(*number) : field->is_number_integer() ? wholeNumber(value) : value;
   }
   try {
     engine::JsonReader(known, {kSaveFileName.data(), keyOf(asset), {}}).read(asset);
@@ -261,20 +271,18 @@ std::optional<std::string> EncryptedDatabase::applyMember(BaseScriptableObject& 
 }
 
 bool EncryptedDatabase::mergeDocument(const nlohmann::json& document, std::string_view caller) {
-  std::vector<std::pair<BaseScriptableObject*, nlohmann::json>> applied;
+  bool all = true;
   for (auto& asset : _saveData) {
     if (!asset) continue;
     auto member = document.find(keyOf(*asset));
     if (member == document.end()) continue;
-    nlohmann::json before = fieldsOf(*asset);
     if (auto failure = applyMember(*asset, *member)) {
-      for (auto it = applied.rbegin(); it != applied.rend(); ++it) restoreFields(*it->first, it->second);
-      engine::Log::error(std::string(caller) + " " + *failure + "; no saved value was applied");
-      return false;
+      engine::Log::error(std::string(caller) + " " + *failure + "; '" + keyOf(*asset) +
+                         "' keeps its values, the other assets are loaded");
+      all = false;
     }
-    applied.emplace_back(asset.get(), std::move(before));
   }
-  return true;
+  return all;
 }
 
 void EncryptedDatabase::serialize(engine::Archive& ar) {

@@ -25,8 +25,9 @@ namespace Vorn::DB {
 // creation after the pending migrations. It never registers itself; the instance lookup finds it.
 //
 // Safety over the first design: writes are atomic; a file that cannot be read is copied aside
-// as "savegame.sdata.bad" before anything overwrites it; a merge applies all assets or none;
-// migration marks are stored only once the migrated document is on disk.
+// as "savegame.sdata.bad" before anything overwrites it; an asset whose member does not read
+// keeps its values while the other assets load; migration marks are stored only once the
+// migrated document is on disk.
 class EncryptedDatabase : public SingletonDontDestroy<EncryptedDatabase> {
  public:
   static constexpr std::string_view kSaveFileName = "savegame.sdata";
@@ -71,10 +72,12 @@ class EncryptedDatabase : public SingletonDontDestroy<EncryptedDatabase> {
   // Runs after every successful write.
   virtual void onSaveWritten() {}
 
-  // Overwrites the assets from the members of document keyed by their full class names; all or
-  // nothing. Members naming no field are ignored. False (logged under `caller`) on a bad value.
+  // Overwrites the assets from the members of document keyed by their full class names, each
+  // member whole or not at all. Members naming no field are ignored. False when any member had a
+  // bad value (each logged under `caller`); the assets of the good members are loaded all the same.
   bool mergeDocument(const nlohmann::json& document, std::string_view caller);
-  // Overwrites one asset from one JSON object, all or nothing; the error message on failure.
+  // Overwrites one asset from one JSON object, all or nothing; the error message on failure. An
+  // integer field takes a whole number written in float form (5.0).
   static std::optional<std::string> applyMember(BaseScriptableObject& asset, const nlohmann::json& member);
 
   // The data folder path of a file, or empty (logged) when no environment is bound.

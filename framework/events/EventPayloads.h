@@ -21,7 +21,9 @@ enum class GameFailType : int;
 enum class ShakeType : int;
 struct CamShakeData;
 class Gate;
+namespace VornCore {
 class IItem;
+}
 
 namespace Vorn {
 

@@ -41,7 +41,7 @@ inline constexpr Vorn::EventKey<Vorn::ObjectPayload> ITEM_CONTROLLER_MOUSE_DOWN{
 inline constexpr Vorn::EventKey<Vorn::ObjectPayload> ITEM_CONTROLLER_MOUSE_UP{"ITEM_CONTROLLER_MOUSE_UP"};
 inline constexpr Vorn::EventKey<Vorn::ObjectPayload> ITEM_SLOTS_ARE_EMPTY{"ITEM_SLOTS_ARE_EMPTY"};
 inline constexpr Vorn::EventKey<Vorn::ObjectPayload> ITEM_BOX_CONSUMED{"ITEM_BOX_CONSUMED"};
-inline constexpr Vorn::EventKey<engine::Ref<IItem>> ITEM_USED{"ITEM_USED"};
+inline constexpr Vorn::EventKey<engine::Ref<VornCore::IItem>> ITEM_USED{"ITEM_USED"};
 inline constexpr Vorn::EventKey<Vorn::ObjectPayload> SWITCH_ITEM_UI_CLICKED{"SWITCH_ITEM_UI_CLICKED"};
 inline constexpr Vorn::EventKey<Vorn::ObjectPayload> CANCEL_ITEM_UI_POINTER_ENTER{"CANCEL_ITEM_UI_POINTER_ENTER"};
 inline constexpr Vorn::EventKey<Vorn::ObjectPayload> CANCEL_ITEM_UI_POINTER_EXIT{"CANCEL_ITEM_UI_POINTER_EXIT"};

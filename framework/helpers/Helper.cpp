@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -37,19 +38,42 @@ std::string groupedDigits(std::uint64_t whole) {
   return grouped;
 }
 
-// One decimal, halves away from zero on the value's exact binary form, with digit groups; a
-// whole number in its shortest form.
-std::string roundedNumberText(double v) {
-  if (std::fmod(v, 1.0) == 0.0) {
+// One decimal, halves away from zero, with digit groups; a whole number in its shortest form.
+// The rounding works on the decimal number the value reads as (its shortest round-trip digits),
+// not on its binary form: 1.15, stored as 1.1499999..., shows 1.2.
+template <class Number>
+std::string roundedNumberText(Number v) {
+  if (std::fmod(v, Number(1)) == Number(0)) {
     return std::to_string(std::int64_t(v));
   }
-  long double tenths = std::roundl(static_cast<long double>(v) * 10.0L);
-  bool negative = tenths < 0;
-  auto magnitude = std::uint64_t(negative ? -tenths : tenths);
-  std::string text = negative ? "-" : "";
-  text += groupedDigits(magnitude / 10);
+  char buffer[40];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v), std::chars_format::scientific);
+  if (error != std::errc()) return "0.0";
+  const char* e = std::find(buffer, end, 'e');
+  std::uint64_t digits = 0;
+  int count = 0;
+  for (const char* c = buffer; c != e; ++c) {
+    if (*c == '.') continue;
+    digits = digits * 10 + std::uint64_t(*c - '0');
+    ++count;
+  }
+  int exponent = std::atoi(e + 1);
+  // tenths = digits x 10^(exponent - count + 2); a value with a fraction is below 2^53, so they fit.
+  std::uint64_t tenths = digits;
+  int shift = count - 2 - exponent;
+  if (shift <= 0) {
+    for (; shift < 0; ++shift) tenths *= 10;
+  } else if (shift > count) {
+    tenths = 0;
+  } else {
+    std::uint64_t dropped = 1;
+    for (int i = 1; i < shift; ++i) dropped *= 10;
+    tenths = digits / dropped / 10 + (digits / dropped % 10 >= 5 ? 1 : 0);
+  }
+  std::string text = v < 0 && tenths > 0 ? "-" : "";
+  text += groupedDigits(tenths / 10);
   text += '.';
-  text += char('0' + magnitude % 10);
+  text += char('0' + tenths % 10);
   return text;
 }
 
@@ -63,7 +87,7 @@ std::string Helper::AbbreviateNumber(float number, bool showCurrency) {
     double twoPlaces = std::nearbyint(q * 100.0) / 100.0;
     return prefix + roundedNumberText(twoPlaces) + suffix;
   }
-  return prefix + roundedNumberText(double(number));
+  return prefix + roundedNumberText(number);
 }
 
 std::int64_t Helper::timestamp() {

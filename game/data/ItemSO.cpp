@@ -18,6 +18,9 @@ engine::GameObject* ItemSO::generateItem(engine::Transform* parent) {
   return item;
 }
 
-void ItemSO::serialize(engine::Archive& ar) { ar("itemPrefab", itemPrefab); }
+void ItemSO::serialize(engine::Archive& ar) {
+  ar("itemPrefab", itemPrefab);
+  ar("type", type);
+}
 
 }  // namespace VornCore

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Template.h"
 #include "framework/data/BaseScriptableObject.h"
+#include "game/items/ItemTypes.h"
 
 namespace engine {
 class GameObject;
@@ -15,6 +16,9 @@ namespace VornCore {
 class ItemSO : public Vorn::BaseScriptableObject {
  public:
   engine::Ref<engine::Template> itemPrefab;
+  // The kind of itemPrefab's tool, so a level can tell which previews it needs without building
+  // its tools.
+  ItemTypes type = ItemTypes::None;
 
   // A copy of itemPrefab under parent at local position zero; null, with an error logged, when
   // the asset has no prefab.

@@ -28,9 +28,8 @@ void BasicButtonUI::show(float duration, std::function<void()> onComplete) {
   if (!group) return;
   if (duration <= 0.f) {
     group->alpha = 1.f;
+    // An instant show has no fade to complete: the completion is not called.
     group->blocksRaycasts = true;
-    // Callers chain the next step on the completion; an instant show still completes.
-    if (onComplete) onComplete();
     return;
   }
   resetCanvasTween();

@@ -19,7 +19,7 @@ namespace VornCore {
 class BasicButtonUI : public engine::Component {
  public:
   // Fades in from alpha 0 over `duration`, then lets rays through and calls onComplete. A
-  // duration of 0 or less shows it at once, and onComplete runs at once too.
+  // duration of 0 or less shows it at once and never calls onComplete.
   void show(float duration, std::function<void()> onComplete);
   void hide();
   void resetCanvasTween();

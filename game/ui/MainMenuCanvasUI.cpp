@@ -1,10 +1,9 @@
 #include "game/ui/MainMenuCanvasUI.h"
 
 #include "engine/serial/Archive.h"
-#include "engine/services/Log.h"
 #include "framework/helpers/AppConstants.h"
-#include "framework/scenes/SceneManager.h"
 #include "game/level/LevelManager.h"
+#include "game/ui/MenuSceneLoad.h"
 
 void MainMenuCanvasUI::serialize(engine::Archive& ar) {
   ar("_levelText", _levelText);
@@ -28,12 +27,4 @@ void MainMenuCanvasUI::refresh() {
   _levelText->setText("Level " + std::to_string(levelManager->level()));
 }
 
-void MainMenuCanvasUI::onPlayButtonAction() {
-  VornCore::SceneManager* sceneManager = VornCore::SceneManager::instance();
-  if (!sceneManager) {
-    engine::Log::error("[MainMenuCanvasUI::onPlayButtonAction] no SceneManager: the game scene cannot be loaded");
-    return;
-  }
-  sceneManager->LoadScene(Scenes::GameScene, VornCore::Enums::LoadingScreenType::Intermediate,
-                          VornCore::SceneManager::TransitionType::Fading, 1.f, nullptr);
-}
+void MainMenuCanvasUI::onPlayButtonAction() { VornCore::loadMenuScene(Scenes::GameScene); }

@@ -20,10 +20,10 @@ using Vorn::VornExtensions;
 
 namespace {
 
-// The shortest decimal that reads back as the same value: 100, 12.5.
+// The shortest decimal that reads back as the same value, never in exponent form: 100, 12.5, 100000.
 std::string plainNumber(float value) {
-  char buffer[32];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  char buffer[64];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   return error == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 

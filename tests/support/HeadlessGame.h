@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,7 +12,10 @@ namespace test {
 // The real game, headless, with its own data folder: every gameplay test drives one of these.
 class HeadlessGame {
  public:
-  explicit HeadlessGame(std::string scene = "Start", std::string inputScript = {}) {
+  // prepareData runs on the fresh data folder before the game starts (a save, settings).
+  explicit HeadlessGame(std::string scene = "Start", std::string inputScript = {},
+                        const std::function<void(const TempFolder&)>& prepareData = {}) {
+    if (prepareData) prepareData(_data);
     digfall::AppOptions options;
     options.headless = true;
     options.scene = std::move(scene);

@@ -117,4 +117,62 @@ TEST_F(ObjectBuilderTest, ContentErrorsNameFileObjectAndFieldAndLeaveNothingBehi
   }
 }
 
+// A level part made of template instances: the instance moves and renames the template's root,
+// overrides a field of its component, adds a child and is referenced from the outer file, while
+// the template's own ids stay its own.
+TEST_F(ObjectBuilderTest, TemplateInstancesLayTheirSettingsOverTheTemplate) {
+  content.write("templates/Tree.json", kTree);
+  content.write("templates/Holder.json", R"({"objects": [{"id": 1, "name": "Holder",
+    "components": [{"type": "Link", "id": 2, "fields": {"value": 1, "target": {"ref": 10}, "peer": {"ref": 11}}}],
+    "children": [
+      {"id": 10, "template": "templates/Tree.json", "name": "First", "position": [3, 0, 0],
+       "components": [{"type": "Link", "id": 11, "fields": {"value": 70}}],
+       "children": [{"id": 12, "name": "Extra"}]},
+      {"template": "templates/Tree.json"}]}]})");
+  auto holder = assets.load<engine::Template>("templates/Holder.json");
+  ASSERT_TRUE(holder);
+  GameObject* root = engine::instantiate(holder);
+  ASSERT_TRUE(root);
+  ASSERT_EQ(root->transform().childCount(), 2);
+  GameObject& first = root->transform().getChild(0)->gameObject();
+  GameObject& second = root->transform().getChild(1)->gameObject();
+  EXPECT_EQ(first.name(), "First");
+  EXPECT_EQ(second.name(), "Root") << "an instance that sets no name keeps the template's";
+  EXPECT_FLOAT_EQ(first.transform().position().x, 3.f);
+  EXPECT_FLOAT_EQ(second.transform().position().x, 1.f);
+  EXPECT_FLOAT_EQ(first.transform().position().y, 0.f) << "a set position replaces the template's whole";
+
+  auto* link = first.getComponent<Link>();
+  EXPECT_EQ(link->value, 70);
+  EXPECT_EQ(link->valueSeenInAwake, 70);
+  EXPECT_EQ(second.getComponent<Link>()->value, 7);
+  EXPECT_EQ(link->target.get(), &first.transform().getChild(0)->gameObject()) << "template ids stay inside it";
+  ASSERT_EQ(first.transform().childCount(), 2);
+  EXPECT_EQ(first.transform().getChild(1)->gameObject().name(), "Extra");
+  EXPECT_EQ(first.getComponents<Link>().size(), 1u) << "a listed component of the root's type overrides it";
+
+  auto* outer = root->getComponent<Link>();
+  EXPECT_EQ(outer->target.get(), &first);
+  EXPECT_EQ(outer->peer.get(), link);
+}
+
+TEST_F(ObjectBuilderTest, BrokenTemplateInstancesAreContentErrors) {
+  content.write("templates/Self.json", R"({"objects": [{"name": "S", "children": [{"template": "templates/Self.json"}]}]})");
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"objects": [{"name": "R", "children": [{"template": "templates/Missing.json"}]}]})", "templates/Missing.json"},
+      {R"({"objects": [{"name": "R", "children": [{"template": "templates/Self.json"}]}]})", "nest too deeply"},
+      {R"({"objects": [{"name": "R", "children": [{"template": ""}]}]})", "expected a template path"},
+  };
+  for (const auto& [json, expected] : cases) {
+    try {
+      builder.build(parse(json), nullptr, "templates/T.json");
+      ADD_FAILURE() << "no error for " << json;
+    } catch (const engine::ContentError& error) {
+      EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
+    }
+    runtime.frame(1.f / 60.f);
+    EXPECT_EQ(runtime.findObjectsOfType<engine::Transform>(true).size(), 0u) << json;
+  }
+}
+
 }  // namespace

@@ -55,6 +55,12 @@ TEST(EaseTest, EveryCurveStartsAtZeroEndsAtOneAndPassesItsMidpoint) {
   }
 }
 
+TEST(EaseTest, EveryCurveIsFoundByItsName) {
+  for (const EaseCase& c : kCases) EXPECT_EQ(easeFromName(c.name), c.ease) << c.name;
+  EXPECT_EQ(easeFromName("outsine"), std::nullopt);
+  EXPECT_EQ(easeFromName(""), std::nullopt);
+}
+
 TEST(EaseTest, TimeOutsideTheRangeIsClamped) {
   EXPECT_FLOAT_EQ(evaluate(Ease::OutBack, -1.f), 0.f);
   EXPECT_NEAR(evaluate(Ease::InElastic, 2.f), 1.f, 1e-6f);

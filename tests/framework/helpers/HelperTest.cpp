@@ -27,6 +27,19 @@ TEST(HelperTest, AbbreviateNumberRoundsItsOneDecimalHalfAwayFromZero) {
   }
 }
 
+// The quotient rounds as the decimal number it reads as: 1.15 is stored just below 1.15 but shows 1.2.
+TEST(HelperTest, AbbreviateNumberRoundsTheDecimalQuotientNotItsBinaryForm) {
+  struct Case {
+    float number;
+    const char* text;
+  };
+  for (const Case& c : {Case{1150, "1.2K"}, Case{1350, "1.4K"}, Case{1450, "1.5K"}, Case{1650, "1.7K"},
+                        Case{1950, "2.0K"}, Case{2050, "2.1K"}, Case{3150000, "3.2M"}, Case{-1150, "-1.2K"},
+                        Case{1040, "1.0K"}, Case{0.35f, "0.4"}, Case{0.04f, "0.0"}, Case{12345678, "12.4M"}}) {
+    EXPECT_EQ(Helper::AbbreviateNumber(c.number, false), c.text) << c.number;
+  }
+}
+
 TEST(HelperTest, HexColoursNeedAHashAndSixDigits) {
   engine::Color orange = Helper::hexToColor("#FF8000");
   EXPECT_FLOAT_EQ(orange.r, 1.f);

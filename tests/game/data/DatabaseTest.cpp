@@ -163,7 +163,7 @@ TEST_F(DatabaseTest, UnreadableFilesLeaveAssetsAndDiskIntact) {
       {"bad Base64", "not base64!", true},
       {"bad JSON", encrypt(kKey, R"({"DataSO":{"level":)"), true},
       {"not an object", encrypt(kKey, "[1,2]"), true},
-      {"wrong field type", encrypt(kKey, R"({"VornCore.InventorySO":{"money":7},"DataSO":{"level":"high"}})"), true},
+      {"wrong field type", encrypt(kKey, R"({"DataSO":{"level":"high"}})"), true},
       {"JSON null", encrypt(kKey, "null"), false},
   };
   for (const FailureRow& row : rows) {
@@ -189,6 +189,46 @@ TEST_F(DatabaseTest, UnreadableFilesLeaveAssetsAndDiskIntact) {
       EXPECT_EQ(fileText(folder.path() / "savegame.sdata.bad"), row.fileContents);
     }
     EncryptedDatabase::bindEnvironment(nullptr);
+  }
+}
+
+// One bad member costs only its own asset: the others load, and the next write keeps them.
+TEST_F(DatabaseTest, ABadMemberKeepsItsAssetAndTheOthersLoad) {
+  struct Row {
+    const char* name;
+    const char* plain;
+    int level;
+    float money;
+    bool keptAside;
+  };
+  const Row rows[] = {
+      {"bad money", R"({"DataSO":{"level":12,"tutorialIndex":4},"VornCore.InventorySO":{"money":"lots"}})", 12, 50.f, true},
+      {"bad level", R"({"DataSO":{"level":"high","tutorialIndex":4},"VornCore.InventorySO":{"money":7}})", 3, 7.f, true},
+      {"member not an object", R"({"DataSO":[12],"VornCore.InventorySO":{"money":7}})", 3, 7.f, true},
+      {"int in float form", R"({"DataSO":{"level":12.0,"tutorialIndex":4},"VornCore.InventorySO":{"money":7}})", 12, 7.f,
+       false},
+      {"int with a fraction", R"({"DataSO":{"level":12.5},"VornCore.InventorySO":{"money":7}})", 3, 7.f, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    fs::remove(_temp.path() / "savegame.sdata.bad");
+    data.level = 3;
+    data.tutorialIndex = 0;
+    inventory.money = 50.f;
+    writeSave(row.plain);
+    engine::Log::Capture log;
+    CountingDatabase* database = makeDatabase();
+    EXPECT_EQ(data.level, row.level);
+    EXPECT_FLOAT_EQ(inventory.money, row.money);
+    EXPECT_EQ(fs::exists(_temp.path() / "savegame.sdata.bad"), row.keptAside);
+    EXPECT_EQ(log.contains("keeps its values, the other assets are loaded"), row.keptAside);
+
+    database->SaveImmediately();
+    data.level = 0;
+    inventory.money = 0.f;
+    makeDatabase();
+    EXPECT_EQ(data.level, row.level);
+    EXPECT_FLOAT_EQ(inventory.money, row.money);
   }
 }
 

@@ -45,7 +45,7 @@ TEST_F(BasicButtonUITest, ShowFadesInOverTheDurationThenBlocksRaysAndCompletes) 
   EXPECT_EQ(completed, 1);
 }
 
-TEST_F(BasicButtonUITest, AnInstantShowAppearsAndCompletesAtOnce) {
+TEST_F(BasicButtonUITest, AnInstantShowAppearsAtOnceWithoutCompleting) {
   for (float duration : {0.f, -1.f}) {
     SCOPED_TRACE(duration);
     ui->hide();
@@ -53,8 +53,9 @@ TEST_F(BasicButtonUITest, AnInstantShowAppearsAndCompletesAtOnce) {
     ui->show(duration, [&] { ++completed; });
     EXPECT_FLOAT_EQ(group->alpha, 1.f);
     EXPECT_TRUE(group->blocksRaycasts);
-    EXPECT_EQ(completed, 1);
     EXPECT_FALSE(ui->canvasTween().isActive());
+    run(0.5f);
+    EXPECT_EQ(completed, 0);
     ui->show(0.f, nullptr);
   }
 }

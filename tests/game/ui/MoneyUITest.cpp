@@ -51,7 +51,9 @@ TEST_F(MoneyUITest, FirstShowsTheWalletUnabbreviatedThenEachChangeAbbreviated) {
     const char* after;
   };
   for (const Case& c : {Case{1500.f, "1500", 1500, "1.5K"}, Case{12.5f, "12.5", 2500000, "2.5M"},
-                        Case{0.f, "0", 999, "999"}}) {
+                        Case{0.f, "0", 999, "999"}, Case{100000.f, "100000", 100000, "100K"},
+                        Case{500000.f, "500000", 1150, "1.2K"}, Case{1000000.f, "1000000", 1000000, "1M"},
+                        Case{123456.5f, "123456.5", 0, "0"}}) {
     addWallet(c.money);
     MoneyUI* counter = makeCounter();
     EXPECT_EQ(text->text(), c.first) << c.money;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/scene/Component.h"
+#include "framework/events/Event.h"
+#include "framework/events/EventPayloads.h"
+
+namespace VornCore::Gameplay {
+
+// The game scene's input pump: while input is enabled it drives the touch view every frame, so
+// the tools hear touches only then, and it raises "LEVEL_PART_FIRST_TOUCH_EVENT" once per part.
+class Controller : public engine::Component {
+ public:
+  static constexpr float kRayLength = 550.f;
+
+  void activate() { _isActive = true; }
+  void deactivate() { _isActive = false; }
+  bool isActive() const { return _isActive; }
+
+  void serialize(engine::Archive& ar) override;
+
+ protected:
+  void awake() override;
+  void onEnable() override;
+  void onDisable() override;
+  void update() override;
+
+ private:
+  void onEnableInput(engine::Object*, Vorn::Event<Vorn::ObjectPayload>&) { _isActive = true; }
+  void onDisableInput(engine::Object*, Vorn::Event<Vorn::ObjectPayload>&) { _isActive = false; }
+  void onLevelLoaded(engine::Object*, Vorn::Event<Vorn::ObjectPayload>&) { _isActive = true; }
+  void onTransitionOff(engine::Object*, Vorn::Event<Vorn::ObjectPayload>&) { _isFirstTouchEventSent = false; }
+  void onPress();
+
+  int _targetlayer = ~0;
+  bool _isActive = false;
+  bool _isFirstTouchEventSent = false;
+  engine::Signal<>::Token _pressToken = 0;
+};
+
+}  // namespace VornCore::Gameplay
