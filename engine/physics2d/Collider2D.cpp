@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/physics2d/Box2DWorld.h"
+#include "engine/physics2d/internal/Box2DWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/serial/Archive.h"
 

@@ -1,6 +1,6 @@
 #include "engine/physics2d/HingeJoint2D.h"
 
-#include "engine/physics2d/Box2DWorld.h"
+#include "engine/physics2d/internal/Box2DWorld.h"
 #include "engine/serial/Archive.h"
 
 namespace engine {

@@ -48,6 +48,9 @@ class Physics2D : public RuntimeSystem {
   void physicsStep(float fixedDelta) override;
 
   // ---- facade over the current world (queries read nothing when there is none)
+  // Query results point at live colliders and stay valid until a collider is freed: through the
+  // current frame for colliders destroyed with SceneRuntime::destroy (freed at its end), never
+  // past a destroyImmediate. Keep a Ref<Collider2D> to hold one across frames.
   static Vector2 gravity();
   static void setGravity(Vector2 gravity);
   static void ignoreLayerCollision(int layerA, int layerB, bool ignore = true);
@@ -61,7 +64,7 @@ class Physics2D : public RuntimeSystem {
                               float distance = std::numeric_limits<float>::infinity(),
                               std::uint32_t layerMask = kAllLayers);
 
-  // The Box2D side, for the physics components only (defined in Box2DWorld.h).
+  // The Box2D side, for the physics components only (defined in internal/Box2DWorld.h).
   struct World;
   World& world() { return *_world; }
 

@@ -1,6 +1,6 @@
 #include "engine/physics2d/Rigidbody2D.h"
 
-#include "engine/physics2d/Box2DWorld.h"
+#include "engine/physics2d/internal/Box2DWorld.h"
 #include "engine/scene/Transform.h"
 #include "engine/serial/Archive.h"
 

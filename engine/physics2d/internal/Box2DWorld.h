@@ -1,6 +1,7 @@
 #pragma once
 
-// The Box2D side of Physics2D; included by the physics components' sources only.
+// The Box2D side of Physics2D; included by the physics components' sources only, never by a
+// public header, so Box2D stays out of everything that uses the engine.
 
 #include <box2d/box2d.h>
 
@@ -14,6 +15,8 @@
 #include "engine/physics2d/HingeJoint2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/internal/FixtureDiff.h"
+#include "engine/physics2d/internal/FixtureSink.h"
 
 namespace engine {
 
@@ -61,6 +64,14 @@ struct Physics2D::World : b2ContactListener, b2ContactFilter {
   // and creates or destroys only the difference, waking what the changed ones touch. reattach
   // searches the parents for the body again; a shape change keeps the body it has.
   void build(Collider2D& collider, bool reattach = true);
+  // The steps of build.
+  struct ChangedArea;
+  Rigidbody2D* carrierOf(Collider2D& collider, bool reattach);
+  static std::vector<PendingShape> shapesOf(const Collider2D& collider, const Rigidbody2D* carrier);
+  void dropReplaced(Collider2D& collider, const FixtureDiff& diff, ChangedArea& changed);
+  static void markBuilt(Collider2D& collider, Rigidbody2D* carrier, b2Body* body, int layer);
+  static void addMissing(Collider2D& collider, const std::vector<PendingShape>& shapes, const FixtureDiff& diff,
+                         ChangedArea& changed);
   void destroyFixtures(Collider2D& collider, bool wakeTouching);
   b2Body& staticBodyOf(Collider2D& collider);
   void releaseStaticBody(Collider2D& collider);
