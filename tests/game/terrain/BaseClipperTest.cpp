@@ -8,7 +8,9 @@
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/GameObject.h"
+#include "engine/serial/JsonReader.h"
 #include "game/terrain/MeshClipper.h"
+#include "game/terrain/RuntimeCircleClipper.h"
 #include "game/terrain/VectorEx.h"
 #include "tests/game/terrain/TerrainFixture.h"
 
@@ -133,6 +135,18 @@ TEST_F(TerrainTest, DebugFunctionsToggleThePhaseAndClipByHand) {
   drill->MovedPhaseTest();
   EXPECT_DOUBLE_EQ(groundArea(*terrain->block(2, 2)), 1.0);
   EXPECT_NEAR(groundArea(*terrain->block(3, 2)), 1.0 - 0.08, 1e-6);
+}
+
+// Content names the finger circle's radius; creation derives it from the diameter all the same.
+TEST_F(TerrainTest, FingerCircleReadsItsRadiusFromContentAndTakesHalfTheDiameterAtCreation) {
+  engine::GameObject* o = runtime.createObject("Finger");
+  o->setActive(false);
+  auto* finger = o->addComponent<RuntimeCircleClipper>();
+  engine::JsonReader(nlohmann::json{{"diameter", 2.0}, {"radius", 5.0}, {"segmentCount", 12}}).read(*finger);
+  EXPECT_FLOAT_EQ(finger->radius, 5.f);
+  o->setActive(true);
+  EXPECT_FLOAT_EQ(finger->radius, 1.f);
+  EXPECT_EQ(finger->segmentCount, 12);
 }
 
 }  // namespace
