@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/routine/Wait.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/serial/Archive.h"
 #include "engine/serial/ContentError.h"
 #include "engine/services/Log.h"
+#include "framework/extensions/GizmosExtensions.h"
 #include "game/camera/DynamicCameraData.h"
 #include "game/terrain/IClip.h"
 #include "game/terrain/VectorEx.h"
@@ -19,6 +22,29 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
+
+// A sphere of diameter 1 around the origin: rings of latitude from pole to pole.
+void buildSphere(engine::Mesh& mesh) {
+  constexpr int kRings = 8, kSegments = 12;
+  constexpr float kPi = 3.14159265f;
+  mesh.clear();
+  for (int r = 0; r <= kRings; ++r) {
+    float polar = kPi * float(r) / kRings;
+    for (int s = 0; s <= kSegments; ++s) {
+      float azimuth = 2.f * kPi * float(s) / kSegments;
+      Vector3 normal{std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth)};
+      mesh.vertices.push_back(normal * 0.5f);
+      mesh.normals.push_back(normal);
+      mesh.uv.push_back({float(s) / kSegments, 1.f - float(r) / kRings});
+    }
+  }
+  for (int r = 0; r < kRings; ++r)
+    for (int s = 0; s < kSegments; ++s) {
+      auto a = std::uint32_t(r * (kSegments + 1) + s), b = a + kSegments + 1;
+      mesh.triangles.insert(mesh.triangles.end(), {a, a + 1, b, a + 1, b + 1, b});
+    }
+  mesh.markChanged();
+}
 
 // Cell index of a terrain-space coordinate, truncated toward zero and kept inside int range.
 long long cellOf(float value, float blockSize) {
@@ -147,6 +173,32 @@ engine::Routine DestructibleTerrain::C_ResetMesh() {
     }
     if (++rebuilt % 30 == 0) co_await engine::endOfFrame();
   }
+}
+
+engine::GameObject* DestructibleTerrain::debugCreateSphere(float x, float y, DestructibleBlock*) {
+  engine::GameObject* sphere = gameObject().runtime().createObject("Sphere", &Component::transform());
+  sphere->transform().setLocalPosition({x, y, 0.f});
+  sphere->transform().setLocalScale(Vector3::one() * 0.1f);
+  buildSphere(sphere->addComponent<engine::MeshFilter>()->ensureMesh());
+  sphere->addComponent<engine::MeshRenderer>();
+  return sphere;
+}
+
+void DestructibleTerrain::drawGrid(engine::RenderContext& context) const {
+  const Vector3 origin = Component::transform().position();
+  const Vector3 size{blockSize, blockSize, _debugBoxDepth};
+  for (int x = 0; x < resolutionX; ++x)
+    for (int y = 0; y < resolutionY; ++y) {
+      Vector3 centre = origin + Vector3{(float(x) + 0.5f) * blockSize, (float(y) + 0.5f) * blockSize, _debugBoxDepth / 2.f};
+      Vorn::GizmosExtensions::DrawWireCube(context, centre, size, engine::Quaternion::identity(),
+                                           (x + y) % 2 == 0 ? _debugBoxSecondColor : _debugBoxColor);
+    }
+}
+
+void DestructibleTerrain::drawOverlay(engine::RenderContext& context) {
+  if (!Vorn::GizmosExtensions::enabled() || !engine::SceneRuntime::hasCurrent()) return;
+  for (DestructibleTerrain* terrain : engine::SceneRuntime::current().findObjectsOfType<DestructibleTerrain>())
+    if (terrain->_shouldShowBoxInPlaytime) terrain->drawGrid(context);
 }
 
 Vector2 DestructibleTerrain::terrainPivot() const { return Component::transform().position().xy(); }
