@@ -23,29 +23,6 @@ using engine::Vector3;
 
 namespace {
 
-// A sphere of diameter 1 around the origin: rings of latitude from pole to pole.
-void buildSphere(engine::Mesh& mesh) {
-  constexpr int kRings = 8, kSegments = 12;
-  constexpr float kPi = 3.14159265f;
-  mesh.clear();
-  for (int r = 0; r <= kRings; ++r) {
-    float polar = kPi * float(r) / kRings;
-    for (int s = 0; s <= kSegments; ++s) {
-      float azimuth = 2.f * kPi * float(s) / kSegments;
-      Vector3 normal{std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth)};
-      mesh.vertices.push_back(normal * 0.5f);
-      mesh.normals.push_back(normal);
-      mesh.uv.push_back({float(s) / kSegments, 1.f - float(r) / kRings});
-    }
-  }
-  for (int r = 0; r < kRings; ++r)
-    for (int s = 0; s < kSegments; ++s) {
-      auto a = std::uint32_t(r * (kSegments + 1) + s), b = a + kSegments + 1;
-      mesh.triangles.insert(mesh.triangles.end(), {a, a + 1, b, a + 1, b + 1, b});
-    }
-  mesh.markChanged();
-}
-
 // Cell index of a terrain-space coordinate, truncated toward zero and kept inside int range.
 long long cellOf(float value, float blockSize) {
   float q = value / blockSize;
@@ -179,7 +156,9 @@ engine::GameObject* DestructibleTerrain::debugCreateSphere(float x, float y, Des
   engine::GameObject* sphere = gameObject().runtime().createObject("Sphere", &Component::transform());
   sphere->transform().setLocalPosition({x, y, 0.f});
   sphere->transform().setLocalScale(Vector3::one() * 0.1f);
-  buildSphere(sphere->addComponent<engine::MeshFilter>()->ensureMesh());
+  auto* filter = sphere->addComponent<engine::MeshFilter>();
+  filter->primitive = engine::PrimitiveType::Sphere;
+  filter->mesh = engine::makePrimitiveMesh(engine::PrimitiveType::Sphere);
   sphere->addComponent<engine::MeshRenderer>();
   return sphere;
 }
