@@ -79,7 +79,7 @@ class TweenEngine final : public RuntimeSystem {
 
   void advance(Node& n, double delta);
   void goTo(Node& n, double position);
-  // Sets the targets (or a sequence's items) to where the tween is at `local` seconds into `loop`.
+  // Sets the targets to where the tween stands `local` seconds into loop `loop`.
   void applyAt(Node& n, int loop, double local);
   void moveItems(Node& sequence, double time);
   void resetItems(Node& sequence);
