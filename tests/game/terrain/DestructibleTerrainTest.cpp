@@ -272,7 +272,9 @@ TEST_F(TerrainTest, HolesTouchingTheOutlineAtAVertexAreOpenInTheFrontFace) {
     for (const IntPolygon& cut : cases[c]) {
       Vector2 inside = VectorEx::ToVector2f(cut[0]) * 0.25f + VectorEx::ToVector2f(cut[1]) * 0.25f +
                        VectorEx::ToVector2f(cut[2]) * 0.5f;
-      if (inside.y < 2.f && inside.x > 1.f) EXPECT_FALSE(frontCovers(*b->Mesh(), inside)) << inside.x << "," << inside.y;
+      if (inside.y < 2.f && inside.x > 1.f) {
+        EXPECT_FALSE(frontCovers(*b->Mesh(), inside)) << inside.x << "," << inside.y;
+      }
     }
   }
 }
