@@ -2,6 +2,7 @@
 
 #include "game/audio/GameAudioTypes.h"
 #include "game/balls/BallTypes.h"
+#include "game/camera/CameraTypes.h"
 #include "game/data/GameDataTypes.h"
 #include "game/draw/DrawRegistry.h"
 #include "game/items/ItemRegistry.h"
@@ -21,6 +22,7 @@ void registerGameTypes(engine::TypeRegistry& types) {
   registerGameUiTypes(types);
   registerLevelTypes(types);
   registerBallTypes(types);
+  registerCameraTypes(types);
   registerObstacleTypes(types);
   registerDrawTypes(types);
   registerItemTypes(types);
