@@ -2,6 +2,7 @@
 
 #include "game/audio/GameAudioTypes.h"
 #include "game/balls/BallTypes.h"
+#include "game/camera/CameraTypes.h"
 #include "game/data/GameDataTypes.h"
 #include "game/level/LevelTypes.h"
 #include "game/obstacles/ObstacleTypes.h"
@@ -19,6 +20,7 @@ void registerGameTypes(engine::TypeRegistry& types) {
   registerGameUiTypes(types);
   registerLevelTypes(types);
   registerBallTypes(types);
+  registerCameraTypes(types);
   registerObstacleTypes(types);
 }
 
