@@ -6,12 +6,19 @@
 #include "game/ui/ClaimMoneyButtonUI.h"
 #include "game/ui/EarnMoneyTextUI.h"
 #include "game/ui/FeedbackButtonUI.h"
+#include "game/ui/GameFailurePopup.h"
+#include "game/ui/GameSuccessPopup.h"
 #include "game/ui/MainMenuCanvasUI.h"
 #include "game/ui/MoneyUI.h"
 #include "game/ui/MoneyUIVFX.h"
+#include "game/ui/PausePopup.h"
+#include "game/ui/RotaterUI.h"
+#include "game/ui/ShakeBallsUI.h"
 #include "game/ui/SkipButtonUI.h"
 #include "game/ui/SoundUI.h"
 #include "game/ui/StageBarUI.h"
+#include "game/ui/StateButtonUI.h"
+#include "game/ui/SwitchItemUI.h"
 #include "game/ui/TouchBlockerUI.h"
 #include "game/ui/UIMovementAnimation.h"
 #include "game/ui/UIPunchAnimation.h"
@@ -39,4 +46,11 @@ void registerGameUiTypes(engine::TypeRegistry& registry) {
   registry.add<VornCore::ClaimMoneyButtonUI>("VornCore.ClaimMoneyButtonUI");
   registry.add<VornCore::SkipButtonUI>("VornCore.SkipButtonUI");
   registry.add<VornCore::VideoButtonUI>("VornCore.VideoButtonUI");
+  registry.add<VornCore::StateButtonUI>("VornCore.StateButtonUI");
+  registry.add<VornCore::GameSuccessPopup>("VornCore.GameSuccessPopup");
+  registry.add<VornCore::GameFailurePopup>("VornCore.GameFailurePopup");
+  registry.add<VornCore::PausePopup>("VornCore.PausePopup");
+  registry.add<VornCore::ShakeBallsUI>("VornCore.ShakeBallsUI");
+  registry.add<VornCore::SwitchItemUI>("VornCore.SwitchItemUI");
+  registry.add<VornCore::RotaterUI>("VornCore.RotaterUI");
 }
