@@ -44,6 +44,10 @@ inline Wait endOfFrame() { return Wait(Wait::Kind::EndOfFrame); }
 // Resumes after the next fixed step's physics.
 inline Wait nextFixedStep() { return Wait(Wait::Kind::FixedStep); }
 // Checked once per frame; resumes when `done` returns true.
+// Inside a routine, bind a capturing lambda to a named variable before awaiting it
+// (`auto done = [r] {...}; co_await waitUntil(done);`): gcc 12 destroys the captures of a
+// temporary lambda in a co_await expression twice. Functions that only return the Wait, like
+// waitWhile below, may pass temporaries.
 inline Wait waitUntil(std::function<bool()> done) { return Wait(Wait::Kind::Until, 0, std::move(done)); }
 inline Wait waitWhile(std::function<bool()> busy) {
   return waitUntil([busy = std::move(busy)] { return !busy(); });

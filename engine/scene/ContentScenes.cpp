@@ -1,9 +1,7 @@
 #include "engine/scene/ContentScenes.h"
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
+#include "engine/serial/JsonText.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/services/Log.h"
 
 namespace engine {
@@ -25,14 +23,18 @@ bool ContentScenes::has(std::string_view sceneName) const {
 
 bool ContentScenes::build(SceneRuntime&, Scene& scene) {
   std::string file = "scenes/" + scene.name() + ".json";
-  std::ifstream in(fileOf(scene.name()), std::ios::binary);
-  nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-  if (document.is_discarded()) {
-    Log::error("[ContentScenes::build] " + file + ": not valid JSON");
+  std::optional<std::string> text = readFile(fileOf(scene.name()));
+  if (!text) {
+    Log::error("[ContentScenes::build] " + file + ": cannot be read");
+    return false;
+  }
+  auto document = parseJson(*text);
+  if (!document) {
+    Log::error("[ContentScenes::build] " + file + ": " + document.error());
     return false;
   }
   try {
-    _builder.buildScene(parseSceneFile(document, file), file);
+    _builder.buildScene(parseSceneFile(document.value(), file), file);
     return true;
   } catch (const std::exception& error) {
     Log::error(std::string("[ContentScenes::build] ") + error.what());

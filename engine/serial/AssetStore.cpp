@@ -1,11 +1,12 @@
 #include "engine/serial/AssetStore.h"
 
-#include <fstream>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/serial/JsonReader.h"
+#include "engine/serial/JsonText.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/services/ContainedPath.h"
 
 namespace engine {
@@ -40,10 +41,11 @@ Asset* AssetStore::load(std::string_view contentPath) {
 
 Asset* AssetStore::create(const std::string& contentPath, const std::filesystem::path& file) {
   ContentContext where{contentPath, {}, {}};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError(where, {}, "cannot open the file");
-  nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-  if (document.is_discarded()) throw ContentError(where, {}, "not valid JSON");
+  std::optional<std::string> text = readFile(file);
+  if (!text) throw ContentError(where, {}, "cannot open the file");
+  auto parsed = parseJson(*text);
+  if (!parsed) throw ContentError(where, {}, parsed.error());
+  const nlohmann::json& document = parsed.value();
   if (!document.is_object()) throw ContentError(where, {}, "expected an object");
   for (const auto& [prefix, loader] : _loaders) {
     if (!contentPath.starts_with(prefix)) continue;

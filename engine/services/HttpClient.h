@@ -23,7 +23,9 @@ enum class HttpResult {
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
 // One request in flight. Filled in by HttpClient::poll on the main thread, so a routine can
-// `co_await engine::waitUntil([r] { return r->isDone(); })` on it.
+// wait for it with a named predicate (see waitUntil):
+//   auto done = [r] { return r->isDone(); };
+//   co_await engine::waitUntil(done);
 class HttpRequest {
  public:
   bool isDone() const { return _result != HttpResult::InProgress; }

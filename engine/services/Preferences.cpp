@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/serial/JsonText.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Log.h"
@@ -30,17 +31,18 @@ Preferences::~Preferences() {
 void Preferences::load() {
   std::optional<std::string> text = readFile(_file);
   if (!text) return;
-  json doc = json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (!doc.is_object()) {
+  auto parsed = parseJson(*text);
+  if (!parsed || !parsed.value().is_object()) {
     fs::path bad = _file;
     bad += ".bad";
     std::error_code ec;
     fs::rename(_file, bad, ec);
-    Log::error("[Preferences] Corrupt preferences file '" + _file.string() + "' moved to '" +
-               bad.string() + "'; starting with empty preferences");
+    Log::error("[Preferences] Corrupt preferences file '" + _file.string() + "' (" +
+               (parsed ? std::string("not a JSON object") : parsed.error()) + ") moved to '" + bad.string() +
+               "'; starting with empty preferences");
     return;
   }
-  for (const auto& [key, value] : doc.items()) {
+  for (const auto& [key, value] : parsed.value().items()) {
     if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
         value <= std::numeric_limits<int>::max()) {
       _values.emplace(key, value.get<int>());

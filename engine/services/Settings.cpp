@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "engine/serial/JsonText.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Log.h"
@@ -21,16 +22,15 @@ Settings::Settings(const DataFolder& folder) {
 void Settings::load() {
   std::optional<std::string> text = readFile(_file);
   if (!text) return;
-  // The parser's own messages quote the text around the fault, which may be a secret: say only
-  // where, never what.
-  json doc = json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (!doc.is_object()) {
+  // The failure says only where, never what: the text around the fault may be a secret.
+  auto parsed = parseJson(*text);
+  if (!parsed || !parsed.value().is_object()) {
     _malformed = true;
-    Log::error("[Settings] '" + _file.string() +
-               "' is not a JSON object; ignoring it and leaving it as it is");
+    Log::error("[Settings] '" + _file.string() + "' is " + (parsed ? std::string("not a JSON object") : parsed.error()) +
+               "; ignoring it and leaving it as it is");
     return;
   }
-  for (const auto& [key, value] : doc.items()) {
+  for (const auto& [key, value] : parsed.value().items()) {
     if (!value.is_string()) {
       _malformed = true;
       _values.clear();

@@ -11,6 +11,7 @@
 
 #include "engine/serial/Archive.h"
 #include "engine/serial/JsonReader.h"
+#include "engine/serial/JsonText.h"
 #include "engine/serial/JsonWriter.h"
 #include "engine/services/Aes.h"
 #include "engine/services/AtomicFile.h"
@@ -218,13 +219,17 @@ void EncryptedDatabase::Load() {
     keepBadCopy(*file);
     return;
   }
-  nlohmann::json document = nlohmann::json::parse(plain.value(), nullptr, false);
-  if (document.is_null()) return;
-  if (document.is_discarded() || !document.is_object()) {
+  auto parsed = engine::parseJson(plain.value());
+  if (!parsed || !parsed.value().is_object()) {
+    // A save that reads as null or any other non-object holds no progress either: kept aside too.
     engine::Log::error(kDeserializeError);
+    engine::Log::error("[EncryptedDatabase::Load] " +
+                       (parsed ? "the save holds " + std::string(parsed.value().type_name()) + ", not an object"
+                               : parsed.error()));
     keepBadCopy(*file);
     return;
   }
+  nlohmann::json& document = parsed.value();
   runMigrations(document);
   if (!mergeDocument(document, "[EncryptedDatabase::Load]")) {
     // The good members are in; the file keeps the bad one until the next write, and the copy after.

@@ -49,6 +49,7 @@ GameApp::GameApp(const AppOptions& options)
       _clips(options.contentDir),
       _videos(options.contentDir),
       _physics(_runtime),
+      _physics3d(_runtime),
       _analytics(_data) {
   engine::Log::setLevel(options.logLevel);
   Vorn::DB::EncryptedDatabase::bindEnvironment(&_saveEnvironment);

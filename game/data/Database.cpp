@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/routine/Wait.h"
+#include "engine/serial/JsonText.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/Log.h"
 #include "engine/services/NrbfReader.h"
@@ -80,10 +81,10 @@ bool Database::LoadReturningUser() {
     } else if (auto text = engine::readNrbfString(engine::asBytes(*bytes)); !text) {
       failure = text.error();
     } else {
-      nlohmann::json member = nlohmann::json::parse(text.value(), nullptr, false);
-      if (member.is_discarded()) {
-        failure = "its text is not JSON";
-      } else if (auto applied = applyMember(*assets[i], member)) {
+      auto member = engine::parseJson(text.value());
+      if (!member) {
+        failure = "its text is " + member.error();
+      } else if (auto applied = applyMember(*assets[i], member.value())) {
         failure = *applied;
       }
     }

@@ -79,7 +79,8 @@ engine::Routine VornAPI::getRequest(std::string address, ErrorCallback onError, 
 // The request is shared with the client only; it is released however this routine ends.
 engine::Routine VornAPI::awaitRequest(std::shared_ptr<engine::HttpRequest> request, std::string errorPrefix,
                                       ErrorCallback onError, TextCallback onSuccess) {
-  co_await engine::waitUntil([request] { return request->isDone(); });
+  auto done = [request] { return request->isDone(); };
+  co_await engine::waitUntil(done);
   if (request->result() == engine::HttpResult::Success) {
     if (onSuccess) onSuccess(request->text());
   } else if (onError) {

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/serial/JsonText.h"
+
 // The backend's answer envelope: {"errorCode": int, "message": string, "data": T}.
 template <class T>
 struct VornAPIResponseDTO {
@@ -16,8 +18,9 @@ struct VornAPIResponseDTO {
   // The envelope, or empty with `problem` set when the text is not JSON, not an object, has no
   // integer errorCode, or a member of the wrong type. A missing message reads as empty.
   static std::optional<VornAPIResponseDTO> parse(std::string_view text, std::string& problem) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) return fail(problem, "the answer is not JSON");
+    auto parsed = engine::parseJson(text);
+    if (!parsed) return fail(problem, "the answer is " + parsed.error());
+    const nlohmann::json& json = parsed.value();
     if (!json.is_object()) return fail(problem, "the answer is not a JSON object");
     auto code = json.find("errorCode");
     if (code == json.end() || !code->is_number_integer()) return fail(problem, "errorCode is missing or not an integer");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/routine/Wait.h"
 #include "engine/scene/GameObject.h"
@@ -104,6 +105,14 @@ void DestructibleTerrain::executeClip(IClip& clip) {
   if (x1 < 0) return;
   long long y1 = std::min((long long)resolutionY - 1, cellOf(bounds.upperPoint.y, blockSize));
   if (y1 < 0) return;
+  // Every touched cell is clipped before any is rebuilt, so a clip the library refuses for one
+  // cell changes none.
+  struct Clipped {
+    int x, y;
+    DestructibleBlock* block;
+    IntPolygons solution;
+  };
+  std::vector<Clipped> clipped;
   for (int x = int(x0); x <= int(x1); ++x)
     for (int y = int(y0); y <= int(y1); ++y) {
       Vector2 centre{(float(x) + 0.5f) * blockSize, (float(y) + 0.5f) * blockSize};
@@ -111,10 +120,16 @@ void DestructibleTerrain::executeClip(IClip& clip) {
       DestructibleBlock* block = _blocks[std::size_t(x + y * resolutionX)].get();
       if (!block) continue;
       auto solution = clipPolygons(block->Polygons(), polygon, _clipType, _subjFillType, _clipFillType);
-      if (!solution) return;  // logged; the library refused this clip's coordinates
-      UpdateBlockBounds(x, y);
-      block->UpdateGeometryWithMoreVertices(*solution, _width, _height, depth);
+      if (!solution) {
+        engine::Log::error("[DestructibleTerrain::executeClip] The clip of '" + clip.name() + "' is skipped; no cell changed");
+        return;
+      }
+      clipped.push_back({x, y, block, std::move(*solution)});
     }
+  for (Clipped& cell : clipped) {
+    UpdateBlockBounds(cell.x, cell.y);
+    cell.block->UpdateGeometryWithMoreVertices(cell.solution, _width, _height, depth);
+  }
 }
 
 void DestructibleTerrain::resetMesh() {

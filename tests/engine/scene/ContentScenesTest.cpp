@@ -47,8 +47,13 @@ TEST_F(ContentScenesTest, BrokenSceneIsLoggedWithFileObjectAndFieldAndBuildsNoth
     const char* json;
     std::vector<const char*> expected;
   };
+  // As deep as the scenes that overflowed the stack of the recursive object reader.
+  std::string deep;
+  for (int i = 0; i < 20000; ++i) deep += R"({"name": "K", "children": [)";
+  deep = R"({"name": "Broken", "objects": [)" + deep + std::string(20000, ']') + "]}";
   const Case cases[] = {
-      {R"({"name": "Broken", "objects": [)", {"scenes/Broken.json", "not valid JSON"}},
+      {R"({"name": "Broken", "objects": [)", {"scenes/Broken.json: not valid JSON: the text ends early at line 1, column 32"}},
+      {deep.c_str(), {"scenes/Broken.json: JSON nested deeper than 256 levels at line 1, column "}},
       {R"({"name": "Broken", "objects": [{"name": "Root", "children": [{"name": "Kid",
          "components": [{"type": "Counter", "fields": {"valeu": 1}}]}]}]})",
        {"scenes/Broken.json: object 'Root/Kid', component 'Counter', field 'valeu'"}},

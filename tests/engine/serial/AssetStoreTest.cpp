@@ -69,7 +69,7 @@ TEST_F(AssetStoreTest, BrokenFilesAreLoggedAndLoadAsEmpty) {
   };
   const Case cases[] = {
       {"data/Missing.json", "data/Missing.json: cannot open the file"},
-      {"data/Bad.json", "data/Bad.json: not valid JSON"},
+      {"data/Bad.json", "data/Bad.json: not valid JSON: the text ends early at line 1, column 10"},
       {"data/Unknown.json", "data/Unknown.json: field 'type': unknown type 'Nope'"},
       {"data/NotAsset.json", "'Test.Node' is not a data asset"},
       {"data/Field.json", "data/Field.json: object 'Field', component 'TestAsset', field 'health': unknown field"},

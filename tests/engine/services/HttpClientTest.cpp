@@ -135,6 +135,9 @@ class Uploader : public engine::Component {
  public:
   Uploader(engine::HttpClient& client, std::string url) : _client(client), _url(std::move(url)) {}
   std::optional<std::string> answer;
+  // The test's own share of the request, and a watch that keeps its count readable.
+  std::shared_ptr<engine::HttpRequest> kept;
+  std::weak_ptr<engine::HttpRequest> watch;
 
  protected:
   void start() override { startRoutine(C_Send()); }
@@ -142,7 +145,10 @@ class Uploader : public engine::Component {
  private:
   engine::Routine C_Send() {
     auto request = _client.postForm(_url, {{"k", "v"}});
-    co_await engine::waitUntil([request] { return request->isDone(); });
+    kept = request;
+    watch = request;
+    auto done = [request] { return request->isDone(); };
+    co_await engine::waitUntil(done);
     answer = request->text();
   }
   engine::HttpClient& _client;
@@ -162,5 +168,9 @@ TEST_F(HttpClientTest, RoutineAwaitsTheRequestPolledByTheFrame) {
     std::this_thread::sleep_for(1ms);
   }
   EXPECT_EQ(uploader->answer, "done");
+  runtime.frame(1.f / 60.f);
+  // Once the routine is over only the test's share is left: the wait released each of its
+  // copies exactly once.
+  EXPECT_EQ(uploader->watch.use_count(), 1);
   runtime.removeSystem(&client);
 }

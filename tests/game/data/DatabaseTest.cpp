@@ -29,6 +29,9 @@ const fs::path kGolden = fs::path(DIGFALL_TEST_DATA_DIR) / "database";
 
 std::string fileText(const fs::path& file) { return engine::readFile(file).value_or("<missing>"); }
 
+// Nesting as deep as the crashing saves that were found.
+std::string tooDeep() { return std::string(300000, '[') + std::string(300000, ']'); }
+
 // Counts its runs; optionally changes the document and then fails.
 class TestMigration : public Vorn::DB::BaseDatabaseMigration {
  public:
@@ -164,7 +167,9 @@ TEST_F(DatabaseTest, UnreadableFilesLeaveAssetsAndDiskIntact) {
       {"bad JSON", encrypt(kKey, R"({"DataSO":{"level":)"), true},
       {"not an object", encrypt(kKey, "[1,2]"), true},
       {"wrong field type", encrypt(kKey, R"({"DataSO":{"level":"high"}})"), true},
-      {"JSON null", encrypt(kKey, "null"), false},
+      {"JSON null", encrypt(kKey, "null"), true},
+      // Far deeper than any save, in a member no asset reads: refused before anything recurses.
+      {"nested too deep", encrypt(kKey, R"({"DataSO":{"level":9},"Other":)" + tooDeep() + "}"), true},
   };
   for (const FailureRow& row : rows) {
     SCOPED_TRACE(row.name);
@@ -233,11 +238,20 @@ TEST_F(DatabaseTest, ABadMemberKeepsItsAssetAndTheOthersLoad) {
 }
 
 TEST_F(DatabaseTest, BadJsonLogsTheDeserializingMessage) {
-  writeSave("{broken");
-  engine::Log::Capture log;
-  makeDatabase();
-  EXPECT_TRUE(log.contains("[EncryptedDatabase::Load] Error deserializing save data, couldn't load!"));
-  EXPECT_FALSE(log.contains(kKey));
+  const std::pair<std::string, const char*> cases[] = {
+      {"{broken", "not valid JSON at line 1, column 2"},
+      {"null", "the save holds null, not an object"},
+      {tooDeep(), "JSON nested deeper than 256 levels"},
+  };
+  for (const auto& [plain, reason] : cases) {
+    SCOPED_TRACE(reason);
+    writeSave(plain);
+    engine::Log::Capture log;
+    makeDatabase();
+    EXPECT_TRUE(log.contains("[EncryptedDatabase::Load] Error deserializing save data, couldn't load!"));
+    EXPECT_TRUE(log.contains(reason)) << log.text();
+    EXPECT_FALSE(log.contains(kKey));
+  }
 }
 
 TEST_F(DatabaseTest, FailingMigrationIsDiscardedAndRunsAgainNextTime) {

@@ -141,7 +141,7 @@ TEST_F(VornAnalyticsTest, BadAnswersAreLoggedAsFailuresAndChangeNothing) {
            {200, R"({"errorCode":0,"message":""})", "onSaveFail - Null data returned: " + save},
            {200, R"({"errorCode":0,"message":"","data":null})", "onSaveFail - Null data returned: " + save},
            {500, R"({"errorCode":0,"data":"ok"})", "onSaveFail - Post error: " + save + "\nHTTP/1.1 500"},
-           {200, "<html>down</html>", "onSaveFail - Unreadable answer: " + save + "\nthe answer is not JSON"},
+           {200, "<html>down</html>", "onSaveFail - Unreadable answer: " + save + "\nthe answer is not valid JSON at line 1, column 1"},
            {200, R"({"message":"","data":"ok"})", "Unreadable answer: " + save + "\nerrorCode is missing"},
            {200, R"({"errorCode":"0","data":"ok"})", "errorCode is missing or not an integer"},
            {200, R"({"errorCode":0,"data":5})", "data has the wrong type"},
