@@ -217,6 +217,7 @@ void Renderer::drawFrame(const std::vector<Camera*>& cameras, const SceneView& s
   for (const Pass& pass : _passes) pass.draw(*_context);
   _context->setClipRect(std::nullopt);
   _context->backend().dropGone();
+  _context->backend().endFrame();
 
   if (!_surface) {
     SDL_SetRenderTarget(_renderer, nullptr);
