@@ -71,7 +71,7 @@ class EventSystemTest : public test::UiFixture {
       input.queue(e);
     }
     input.beginFrame();
-    runtime.frame(1.f / 60.f);
+    frames(1);
   }
 
   engine::Input input;

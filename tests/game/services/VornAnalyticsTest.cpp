@@ -16,7 +16,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Settings.h"
 #include "framework/events/Dispatcher.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "game/data/DataSO.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
