@@ -21,6 +21,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/ScopedBinding.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderContext.h"
@@ -48,7 +49,7 @@ class Renderer : public RuntimeSystem {
   static std::unique_ptr<Renderer> createHeadless(ScreenSize size = kDefaultHeadlessSize);
   // A renderer binds itself as current when made (the newest alive wins) and unbinds when
   // destroyed; framework code reaches it here. Null when none is alive.
-  static Renderer* current() { return _current; }
+  static Renderer* current() { return ScopedBinding<Renderer>::current(); }
   ~Renderer() override;
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -113,9 +114,7 @@ class Renderer : public RuntimeSystem {
   LightSetup _defaultLight;
   std::vector<Pass> _passes;
   int _nextHandle = 1;
-
-  static inline Renderer* _current = nullptr;
-  Renderer* _previous;
+  ScopedBinding<Renderer> _binding{this};
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 #include "game/data/DataSO.h"
 #include "game/services/UIRateUsPopup.h"

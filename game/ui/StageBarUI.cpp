@@ -9,7 +9,7 @@
 #include "engine/services/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 #include "game/data/LevelSO.h"
 #include "game/level/ILevelSource.h"

@@ -51,7 +51,8 @@ struct Physics2D::World : b2ContactListener, b2ContactFilter {
   std::vector<ContactNotice2D> notices;
   std::vector<const b2Contact*> begunThisStep;
 
-  static World* current();
+  // The world of the component's runtime; null when that runtime has no such physics.
+  static World* of(const Component& component);
 
   // ---- bodies
   void addBody(Rigidbody2D& body);

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/ScopedBinding.h"
 #include "engine/debug/RecordingDebugGui.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/time/Time.h"
@@ -134,7 +135,7 @@ TEST_F(HapticManagerTest, NoManagerIgnoresTheFacade) {
 
 TEST_F(HapticManagerTest, ThePulseRecordDrawsAShrinkingBoxOfItsKind) {
   engine::RecordingDebugGui gui;
-  engine::DebugGui::bind(&gui);
+  engine::ScopedBinding<engine::DebugGui> binding(&gui);
   Vorn::HapticFeedbackData heavy(HapticFeedbackType::FeedbackHeavy);
   EXPECT_FLOAT_EQ(heavy.lifeTime, 0.45f);
   heavy.debug(2, nullptr);
@@ -149,7 +150,6 @@ TEST_F(HapticManagerTest, ThePulseRecordDrawsAShrinkingBoxOfItsKind) {
   for (int i = 0; i < 30; ++i) runtime.frame(kStep);
   EXPECT_TRUE(heavy.isComplete());
   EXPECT_EQ(Vorn::HapticFeedbackData(HapticFeedbackType::FeedbackError).lifeTime, 1.f);
-  engine::DebugGui::bind(nullptr);
 }
 
 }  // namespace

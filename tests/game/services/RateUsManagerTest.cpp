@@ -11,7 +11,7 @@
 #include "engine/services/Log.h"
 #include "engine/ui/Image.h"
 #include "framework/events/Dispatcher.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "game/data/DataSO.h"
 #include "game/services/UIRateUsPopup.h"
 

@@ -16,7 +16,7 @@ namespace uitest {
 constexpr const char* kClickSound = "Could not found SFX: 'UIButtonClick'";
 
 // A recording phone behind a haptic manager, an effect player, and the log, for button presses.
-struct ButtonFixture : haptictest::HapticFixture, UiWorld {
+struct ButtonFixture : haptictest::HapticFixture, test::TestWorld {
   ButtonFixture() {
     runtime.createObject("HapticManager")->addComponent<Vorn::HapticManager>()->setLinks(&data, nullptr);
     runtime.createObject("AudioPlayer")->addComponent<AudioPlayer>();

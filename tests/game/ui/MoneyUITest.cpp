@@ -19,8 +19,8 @@ using VornCore::MoneyUI;
 class MoneyUITest : public test::HudFixture {
  protected:
   MoneyUITest() {
-    icon = uiObject("MoneyIcon")->addComponent<engine::Image>();
-    text = uiObject("MoneyText")->addComponent<engine::Text>();
+    icon = makeUi("MoneyIcon")->addComponent<engine::Image>();
+    text = makeUi("MoneyText")->addComponent<engine::Text>();
     text->setText("scene");
   }
 

@@ -10,8 +10,8 @@ namespace {
 class MoneyUIVFXTest : public test::HudFixture {
  protected:
   VornCore::MoneyUIVFX* makeEffect() {
-    engine::GameObject* object = uiObject("FlyingMoney");
-    text = uiObject("Amount", &object->transform())->addComponent<engine::Text>();
+    engine::GameObject* object = makeUi("FlyingMoney");
+    text = makeUi("Amount", &object->transform())->addComponent<engine::Text>();
     auto* effect = object->addComponent<VornCore::MoneyUIVFX>();
     effect->setLinks(text, engine::Ease::Linear, 0.5f);
     return effect;

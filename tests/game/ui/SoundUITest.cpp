@@ -27,13 +27,13 @@ class SoundUITest : public test::HudFixture {
     sent.clear();
     Vorn::Dispatcher::instance()->add<bool>(Vorn::VornConstants::Events::SETTINGS_SOUND_STATE_CHANED,
                                             runtime.createObject("Listener"), Vorn::EventHandler<bool>(&onSoundState));
-    image = uiObject("SoundIcon")->addComponent<engine::Image>();
+    image = makeUi("SoundIcon")->addComponent<engine::Image>();
     image->sprite = &sceneSprite;
   }
 
   // The toggle after its first frame; `designerStatus` is its start value in the scene.
   SoundUI* makeToggle(SoundStatus designerStatus = SoundStatus::None) {
-    engine::GameObject* object = uiObject("SoundButton");
+    engine::GameObject* object = makeUi("SoundButton");
     button = object->addComponent<engine::Button>();
     auto* toggle = object->addComponent<SoundUI>();
     toggle->setStatus(designerStatus);
