@@ -18,14 +18,6 @@ bool RateUsManager::isPromptLevel(int level, int minLevel, int levelFreq) {
   return remainder == 0;
 }
 
-void RateUsManager::setLinks(DataSO* dataSO, engine::GameObject* rateUsParent,
-                             engine::Ref<engine::Template> rateUsPrefab, int minLevelRequirement) {
-  _dataSO = dataSO;
-  _rateUsParent = rateUsParent;
-  _rateUsPrefab = std::move(rateUsPrefab);
-  _minLevelRequirement = minLevelRequirement;
-}
-
 void RateUsManager::serialize(engine::Archive& ar) {
   ar("_dataSO", _dataSO);
   ar("_rateUsParent", _rateUsParent);

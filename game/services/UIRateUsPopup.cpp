@@ -9,13 +9,6 @@
 #include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 
-void UIRateUsPopup::setLinks(std::vector<engine::Ref<UIRateUsStar>> stars, engine::Button* rateButton,
-                             engine::Button* closeButton) {
-  _stars = std::move(stars);
-  _rateButton = rateButton;
-  _closeButton = closeButton;
-}
-
 void UIRateUsPopup::serialize(engine::Archive& ar) {
   ar("_stars", _stars);
   ar("_rateButton", _rateButton);

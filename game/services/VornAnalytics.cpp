@@ -6,11 +6,6 @@
 #include "framework/extensions/VornExtensions.h"
 #include "framework/database/EncryptedDatabase.h"
 
-void VornAnalytics::setLinks(VornAPI* api, std::vector<engine::Ref<Vorn::BaseScriptableObject>> saveData) {
-  _vornAPI = api;
-  _saveData = std::move(saveData);
-}
-
 void VornAnalytics::serialize(engine::Archive& ar) {
   ar("VornAPI", _vornAPI);
   ar("_saveData", _saveData);

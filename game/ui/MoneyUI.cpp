@@ -29,11 +29,6 @@ std::string plainNumber(float value) {
 
 }  // namespace
 
-void MoneyUI::setLinks(engine::Image* moneyIcon, engine::Text* moneyText) {
-  _moneyIcon = moneyIcon;
-  _moneyText = moneyText;
-}
-
 void MoneyUI::serialize(engine::Archive& ar) {
   ar("_moneyIcon", _moneyIcon);
   ar("_moneyText", _moneyText);

@@ -18,14 +18,6 @@ namespace VornCore {
 
 using Vorn::VornExtensions;
 
-void StageBarUI::setLinks(StageBarCircleUI* stageCircle, StageBridgeUI* stageBridge,
-                          engine::Ref<engine::Template> circlePrefab, engine::Ref<engine::Template> bridgePrefab) {
-  _stageCircle = stageCircle;
-  _stageBridge = stageBridge;
-  _stageCirclePrefab = std::move(circlePrefab);
-  _stageBridgePrefab = std::move(bridgePrefab);
-}
-
 void StageBarUI::serialize(engine::Archive& ar) {
   ar("_stageCircle", _stageCircle);
   ar("_stageBridge", _stageBridge);

@@ -118,7 +118,7 @@ TEST_F(AudioClipTest, StaticLoadGoesThroughTheBoundCache) {
     EXPECT_EQ(AudioClip::load("Audio/Bound"), nullptr);
     EXPECT_TRUE(log.contains("no clip cache bound"));
   }
-  ScopedBinding<AudioClipCache> binding(&cache);
+  engine::ScopedBinding<AudioClipCache> binding(&cache);
   EXPECT_NE(AudioClip::load("Audio/Bound"), nullptr);
 }
 

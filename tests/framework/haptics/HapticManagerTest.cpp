@@ -9,6 +9,8 @@
 #include "engine/scene/SceneRuntime.h"
 #include "engine/time/Time.h"
 #include "tests/framework/haptics/HapticFixture.h"
+#include "engine/serial/FieldAccess.h"
+#include "tests/support/TestWorld.h"
 
 namespace haptictest {
 namespace {
@@ -21,7 +23,7 @@ constexpr float kStep = 0.01f;
 struct HapticManagerTest : HapticFixture {
   HapticManagerTest() {
     manager = runtime.createObject("HapticManager")->addComponent<HapticManager>();
-    manager->setLinks(&data, nullptr);
+    engine::setField(*manager, "_dataSO", test::TestWorld::refTo(data));
   }
   // Runs frames of 0.01 s; the game time of each plug-in pulse named `method`.
   std::vector<float> pulseTimes(float seconds, const std::string& method) {

@@ -20,6 +20,8 @@
 #include "game/data/DataSO.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
+#include "engine/serial/FieldAccess.h"
+#include "tests/support/TestWorld.h"
 
 using namespace std::chrono_literals;
 
@@ -53,7 +55,10 @@ class VornAnalyticsTest : public ::testing::Test {
     auto* api = object->addComponent<VornAPI>();
     auto* uploader = object->addComponent<VornAnalytics>();
     if (assets.empty()) assets.push_back(&data);
-    uploader->setLinks(api, std::move(assets));
+    engine::setField(*uploader, "VornAPI", test::TestWorld::refTo(*api));
+    nlohmann::json saveData = nlohmann::json::array();
+    for (const auto& asset : assets) saveData.push_back(test::TestWorld::refTo(*asset));
+    engine::setField(*uploader, "_saveData", saveData);
     return uploader;
   }
 

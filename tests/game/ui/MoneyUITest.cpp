@@ -11,6 +11,7 @@
 #include "game/data/InventoryManager.h"
 #include "game/data/InventorySO.h"
 #include "tests/game/ui/HudFixture.h"
+#include "engine/serial/FieldAccess.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ class MoneyUITest : public test::HudFixture {
   // The counter, after its first frame.
   MoneyUI* makeCounter() {
     auto* counter = runtime.createObject("MoneyUI")->addComponent<MoneyUI>();
-    counter->setLinks(icon, text);
+    engine::setField(*counter, "_moneyIcon", refTo(*icon));
+    engine::setField(*counter, "_moneyText", refTo(*text));
     frames(1);
     return counter;
   }

@@ -16,6 +16,7 @@
 #include "game/ui/GameUiTypes.h"
 #include "tests/game/ui/HudFixture.h"
 #include "tests/support/TempFolder.h"
+#include "engine/serial/FieldAccess.h"
 
 namespace {
 
@@ -64,8 +65,10 @@ class StageBarUITest : public test::HudFixture {
     circleTemplate = scenePiece<StageBarCircleUI>("StageCircle", &barObject->transform(), {60.f, 60.f});
     bridgeTemplate = scenePiece<StageBridgeUI>("StageBridge", &barObject->transform(), {40.f, 10.f});
     bar = barObject->addComponent<StageBarUI>();
-    bar->setLinks(circleTemplate, bridgeTemplate, engine::Ref<engine::Template>(circlePrefab.get()),
-                  engine::Ref<engine::Template>(bridgePrefab.get()));
+    engine::setField(*bar, "_stageCircle", refTo(*circleTemplate));
+    engine::setField(*bar, "_stageBridge", refTo(*bridgeTemplate));
+    engine::setField(*bar, "_stageCirclePrefab", refTo(*circlePrefab));
+    engine::setField(*bar, "_stageBridgePrefab", refTo(*bridgePrefab));
     barObject->setActive(true);
   }
 
