@@ -17,7 +17,7 @@
 #include "engine/tween/TweenEngine.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/events/Dispatcher.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 #include "framework/input/CrossInput.h"
 #include "game/GameTypes.h"
