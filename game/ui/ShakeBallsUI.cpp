@@ -7,7 +7,7 @@
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
 #include "engine/time/Time.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 #include "game/level/LevelManager.h"
 

@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 #include "game/level/LevelManager.h"
 
