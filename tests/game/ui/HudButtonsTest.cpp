@@ -21,7 +21,6 @@ namespace {
 using VornCore::ShakeBallsUI;
 using VornCore::SwitchItemUI;
 
-nlohmann::json refTo(const engine::Object& object) { return {{"id", object.id().value()}}; }
 
 std::vector<ShakeType> shakes;
 int switchClicks = 0;
@@ -46,7 +45,7 @@ class HudButtonsTest : public test::HudFixture {
     button->onPointerClick(pointer);
   }
   engine::CanvasGroup* hintObject(const char* name) {
-    auto* hint = uiObject(name)->addComponent<engine::CanvasGroup>();
+    auto* hint = makeUi(name)->addComponent<engine::CanvasGroup>();
     hints.push_back(hint);
     return hint;
   }
@@ -61,11 +60,11 @@ class ShakeBallsUITest : public HudButtonsTest {
   ShakeBallsUI* makeShake(int level) {
     data.level = level;
     hint = hintObject("ShakeHint");
-    engine::GameObject* o = uiObject("Shake");
+    engine::GameObject* o = makeUi("Shake");
     image = o->addComponent<engine::Image>();
     button = o->addComponent<engine::Button>();
-    progress = uiObject("Progress", &o->transform())->addComponent<engine::Image>();
-    label = uiObject("Seconds", &o->transform())->addComponent<engine::Text>();
+    progress = makeUi("Progress", &o->transform())->addComponent<engine::Image>();
+    label = makeUi("Seconds", &o->transform())->addComponent<engine::Text>();
     // Fields first, as the scene loader sets them before the creation hook.
     o->setActive(false);
     auto* shake = o->addComponent<ShakeBallsUI>();
@@ -164,10 +163,10 @@ class SwitchItemUITest : public HudButtonsTest {
   SwitchItemUI* makeSwitch(int level = 1) {
     data.level = level;
     hint = hintObject("SwitchHint");
-    engine::GameObject* o = uiObject("Switch");
+    engine::GameObject* o = makeUi("Switch");
     image = o->addComponent<engine::Image>();
     button = o->addComponent<engine::Button>();
-    rotater = uiObject("Arrows", &o->transform())->addComponent<VornCore::RotaterUI>();
+    rotater = makeUi("Arrows", &o->transform())->addComponent<VornCore::RotaterUI>();
     o->setActive(false);
     auto* ui = o->addComponent<SwitchItemUI>();
     engine::setField(*ui, "_hintPopupCanvasGroup", refTo(*hint));

@@ -30,7 +30,6 @@ using VornCore::GameSuccessPopup;
 using VornCore::PausePopup;
 using VornCore::StateButtonUI;
 
-nlohmann::json refTo(const engine::Object& object) { return {{"id", object.id().value()}}; }
 
 std::vector<std::string> inputEvents;
 void onEnableInput(engine::Object*, Vorn::Event<Vorn::ObjectPayload>&) { inputEvents.push_back("ENABLE_INPUT"); }
@@ -56,12 +55,12 @@ class PopupTest : public test::HudFixture {
   }
 
   engine::GameObject* root(const char* name) {
-    engine::GameObject* object = uiObject(name);
-    panel = uiObject("Panel", &object->transform());
+    engine::GameObject* object = makeUi(name);
+    panel = makeUi("Panel", &object->transform());
     panelGroup = panel->addComponent<engine::CanvasGroup>();
     return object;
   }
-  engine::GameObject* part(const char* name) { return uiObject(name, &panel->transform()); }
+  engine::GameObject* part(const char* name) { return makeUi(name, &panel->transform()); }
   engine::Button* fadedButton(const char* name) {
     engine::GameObject* object = part(name);
     object->addComponent<engine::CanvasGroup>();
@@ -91,7 +90,7 @@ class GameSuccessPopupTest : public PopupTest {
     engine::GameObject* object = root("Success");
     cup = part("Cup");
     coin = part("Coin");
-    coinText = uiObject("CoinText", &coin->transform())->addComponent<engine::Text>();
+    coinText = makeUi("CoinText", &coin->transform())->addComponent<engine::Text>();
     continueButton = fadedButton("Continue");
     object->setActive(false);
     popup = object->addComponent<GameSuccessPopup>();
@@ -327,7 +326,7 @@ class StateButtonUITest : public test::HudFixture {};
 
 TEST_F(StateButtonUITest, AStateWithoutAPictureKeepsTheCurrentOneAndNoToggleActionChangesNothing) {
   engine::SpriteAsset scene, on;
-  engine::GameObject* o = uiObject("Toggle");
+  engine::GameObject* o = makeUi("Toggle");
   auto* image = o->addComponent<engine::Image>();
   image->sprite = &scene;
   auto* button = o->addComponent<engine::Button>();
