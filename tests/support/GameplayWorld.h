@@ -9,6 +9,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Physics3D.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/serial/AssetStore.h"
@@ -44,7 +45,7 @@ class EventLog : public engine::Component {
 };
 
 // The gameplay world as the game scene has it, built from the game's own content: a runtime with
-// 2D physics and tweens, the dispatcher, the object pooler with the ball and splash pools of the
+// 2D and 3D physics and tweens, the dispatcher, the object pooler with the ball and splash pools of the
 // real templates, and the ball manager. Gameplay tests add their pieces on top.
 class GameplayWorld {
  public:
@@ -107,6 +108,7 @@ class GameplayWorld {
   engine::AssetStore assets;
   engine::ObjectBuilder builder;
   engine::Physics2D physics{runtime};
+  engine::Physics3D physics3d{runtime};
   engine::TweenEngine tweens;
   VornCore::ConfigSO* config = nullptr;
   engine::Component* raiser = nullptr;
