@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/physics2d/HingeJoint2D.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "game/balls/BaseBallGenerator.h"
 #include "game/level/Door.h"
 #include "game/level/Gate.h"
