@@ -12,6 +12,7 @@
 // for the step), scene operations, start, update, routines, systems' after-update (tweens),
 // late update, systems' render, end-of-frame routines, deferred destroys.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,7 +65,10 @@ class SceneRuntime {
   RoutineScheduler& routines() { return _routines; }
   // Which layers meet in the 2D and the 3D physics.
   LayerMatrix& layerMatrix() { return _layerMatrix; }
-  void addSystem(RuntimeSystem* system) { _systems.push_back(system); }
+  // A system added twice still runs once a frame.
+  void addSystem(RuntimeSystem* system) {
+    if (std::find(_systems.begin(), _systems.end(), system) == _systems.end()) _systems.push_back(system);
+  }
   void removeSystem(RuntimeSystem* system) { std::erase(_systems, system); }
   void setSceneSource(SceneSource* source) { _source = source; }
 
