@@ -51,7 +51,7 @@ TEST_F(RenderContextTest, HugeInvertedAndNonFiniteRectsDrawOnlyWhatIsOnTheFrame)
     context.drawTriangles(nullptr, inverted, engine::kQuadIndices);
     context.fillRect({0.f, 0.f, inf, 10.f}, {1.f, 0.f, 0.f, 1.f});
     context.fillRect({0.f, 0.f, nan, nan}, {1.f, 0.f, 0.f, 1.f});
-    const Vertex2D broken[] = {{{0.f, 0.f}}, {{nan, 5.f}}, {{5.f, inf}}};
+    const Vertex2D broken[] = {{{0.f, 0.f}, Color::white(), {}}, {{nan, 5.f}, Color::white(), {}}, {{5.f, inf}, Color::white(), {}}};
     const std::uint32_t triangle[] = {0, 1, 2};
     context.drawTriangles(nullptr, broken, triangle);
   });
