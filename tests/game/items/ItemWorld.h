@@ -8,6 +8,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Physics3D.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -148,6 +149,7 @@ class ItemWorld : public ::testing::Test {
   engine::SceneRuntime runtime;
   engine::TweenEngine tweens;
   engine::Physics2D physics{runtime};
+  engine::Physics3D physics3d{runtime};
   engine::TypeRegistry types;
   engine::AssetStore assets{DIGFALL_CONTENT_DIR, types, [](std::string_view e) { ADD_FAILURE() << e; }};
   engine::ObjectBuilder builder{runtime, types, assets};
