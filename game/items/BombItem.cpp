@@ -1,6 +1,6 @@
 #include "game/items/BombItem.h"
 
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 
 namespace VornCore {

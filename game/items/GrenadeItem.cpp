@@ -2,7 +2,7 @@
 
 #include "engine/routine/Wait.h"
 #include "engine/time/Time.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 #include "framework/haptics/HapticManager.h"
 #include "game/items/BallisticArc.h"

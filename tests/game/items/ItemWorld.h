@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/EngineTypes.h"
+#include "engine/core/ScopedBinding.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/Physics3D.h"
@@ -18,7 +19,7 @@
 #include "engine/tween/TweenEngine.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/events/Dispatcher.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 #include "framework/input/CrossInput.h"
 #include "game/GameTypes.h"
@@ -63,14 +64,11 @@ class ItemWorld : public ::testing::Test {
     runtime.addSystem(&tweens);
     engine::Screen::setSize({1080, 1920});
     input.setScreenHeight(1920.f);
-    engine::Input::bind(&input);
     runtime.createObject("Dispatcher")->addComponent<Vorn::Dispatcher>();
     raiser = runtime.createObject("Raiser")->addComponent<engine::Component>();
     engine::GameObject* service = engine::instantiate(assets.load<engine::Template>("templates/DrawPathService.json"));
     drawPathService = service->getComponent<VornCore::DrawPathService>();
   }
-  ~ItemWorld() override { engine::Input::bind(nullptr); }
-
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
       input.beginFrame();
@@ -154,6 +152,7 @@ class ItemWorld : public ::testing::Test {
   engine::AssetStore assets{DIGFALL_CONTENT_DIR, types, [](std::string_view e) { ADD_FAILURE() << e; }};
   engine::ObjectBuilder builder{runtime, types, assets};
   engine::Input input;
+  engine::ScopedBinding<engine::Input> inputBinding{&input};
   engine::Component* raiser = nullptr;
   VornCore::DrawPathService* drawPathService = nullptr;
 };
