@@ -4,6 +4,8 @@
 #include "game/balls/BallTypes.h"
 #include "game/camera/CameraTypes.h"
 #include "game/data/GameDataTypes.h"
+#include "game/draw/DrawRegistry.h"
+#include "game/items/ItemRegistry.h"
 #include "game/level/LevelTypes.h"
 #include "game/obstacles/ObstacleTypes.h"
 #include "game/services/GameServicesTypes.h"
@@ -22,6 +24,8 @@ void registerGameTypes(engine::TypeRegistry& types) {
   registerBallTypes(types);
   registerCameraTypes(types);
   registerObstacleTypes(types);
+  registerDrawTypes(types);
+  registerItemTypes(types);
 }
 
 }  // namespace digfall
