@@ -237,9 +237,11 @@ bool RenderContext::Backend::blit(SDL_Texture* texture, const Texture* picture, 
 
 void RenderContext::Backend::fill(const SDL_Rect& rect, std::uint32_t rgba) {
   const SDL_Color c = unpacked(rgba);
+  // An opaque fill needs no blending, and SDL fills many times faster without it.
   SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
   SDL_RenderFillRect(renderer, &rect);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // what everything else draws with
 }
 
 void RenderContext::Backend::flush(SDL_Texture* texture) {
