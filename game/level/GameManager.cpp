@@ -2,7 +2,7 @@
 
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 #include "framework/ui/PopupManager.h"
 #include "game/balls/BallManager.h"

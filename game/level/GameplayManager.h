@@ -23,6 +23,7 @@ enum class CameraType : int;
 namespace VornCore {
 
 class BallManager;
+class Gate;
 
 // The referee of a level: a broken door moves play to the next part with a camera slide, or
 // completes the level; the failure notices become one "LEVEL_FAILED", after the balls have come

@@ -5,7 +5,7 @@
 #include "engine/scene/SceneRuntime.h"
 #include "engine/scene/Template.h"
 #include "engine/services/Log.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 #include "game/balls/BallManager.h"
 #include "game/level/GameplayManager.h"

@@ -10,7 +10,7 @@
 #include "engine/input/InputScript.h"
 #include "framework/database/EncryptedDatabase.h"
 #include "framework/events/Dispatcher.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "game/level/GameFailType.h"
 #include "support/HeadlessGame.h"
 
@@ -27,6 +27,9 @@ struct LevelScript {
   std::string expect = "complete";
   int lastFrame = 0;
 };
+
+// Test names show the script file, not the record's bytes.
+void PrintTo(const LevelScript& script, std::ostream* out) { *out << script.file.filename().string(); }
 
 std::string readFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
