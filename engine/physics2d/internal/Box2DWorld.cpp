@@ -140,6 +140,13 @@ void Physics2D::World::requestBuild(Collider2D& c) {
     build(c, false);
 }
 
+b2AABB fixtureBox(const b2Fixture& fixture, int child) {
+  if (fixture.GetBody()->IsEnabled()) return fixture.GetAABB(child);
+  b2AABB box;
+  fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), child);
+  return box;
+}
+
 namespace {
 
 // Wakes every dynamic body whose shapes may touch the box.
@@ -153,7 +160,7 @@ class WakeQuery : public b2QueryCallback {
 
 void wakeAround(b2World& world, const b2Fixture& fixture) {
   WakeQuery query;
-  for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) world.QueryAABB(&query, fixture.GetAABB(child));
+  for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) world.QueryAABB(&query, fixtureBox(fixture, child));
 }
 
 }  // namespace
@@ -193,9 +200,9 @@ struct Physics2D::World::ChangedArea {
   void add(const b2Fixture& fixture) {
     for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
       if (any) {
-        box.Combine(fixture.GetAABB(child));
+        box.Combine(fixtureBox(fixture, child));
       } else {
-        box = fixture.GetAABB(child);
+        box = fixtureBox(fixture, child);
         any = true;
       }
     }
