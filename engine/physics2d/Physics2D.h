@@ -3,17 +3,19 @@
 // The 2D physics world on Box2D, run by the scene runtime as a system, and the static facade that
 // game code queries (bound to the newest world alive, like Time).
 //
-// One physics step: apply queued body and collider changes, push transforms that changed (all
-// kinematic and static ones, dynamic ones moved by code), step Box2D (8 velocity, 3 position
-// iterations), write dynamic poses back to transforms, deliver the contact and trigger notices
-// recorded during the step, then check joint break forces. No body or fixture is created or
-// destroyed inside Box2D's step: changes asked for then wait in a queue.
+// One physics step: apply queued body and collider changes, push the poses of transforms that
+// code moved, step Box2D (8 velocity, 3 position iterations), write the poses Box2D moved back to
+// transforms, deliver the contact and trigger notices recorded during the step, then check joint
+// break forces. No body or fixture is created or destroyed inside Box2D's step: changes asked for
+// then wait in a queue. Only contacts of objects with a ContactReceiver2D (on the collider's
+// object or its body's) are recorded; the notice rules are stated in internal/ContactNotices2D.h.
 
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <vector>
 
+#include "engine/core/ScopedBinding.h"
 #include "engine/core/Vector2.h"
 #include "engine/scene/SceneRuntime.h"
 
@@ -42,7 +44,8 @@ class Physics2D : public RuntimeSystem {
   Physics2D(const Physics2D&) = delete;
   Physics2D& operator=(const Physics2D&) = delete;
 
-  // The newest world alive, or null.
+  // The newest world alive, or null: what the static queries read. Components reach the world
+  // of their own runtime instead.
   static Physics2D* current();
 
   void physicsStep(float fixedDelta) override;
@@ -72,7 +75,7 @@ class Physics2D : public RuntimeSystem {
  private:
   SceneRuntime& _runtime;
   std::unique_ptr<World> _world;
-  Physics2D* _previous = nullptr;
+  ScopedBinding<Physics2D> _binding{this};
 };
 
 }  // namespace engine

@@ -39,7 +39,7 @@ engine::TypeRegistry& registerAll(engine::TypeRegistry& types) {
 
 GameApp::GameApp(const AppOptions& options)
     : _options(options),
-      _data(engine::DataFolder::fromEnvironment(options.dataDir)),
+      _data(engine::DataFolder::fromEnvironment(options.appName, options.dataDir)),
       _settings(_data),
       _preferences(_data),
       _saveEnvironment{&_data, &_settings, &_preferences},
@@ -56,14 +56,8 @@ GameApp::GameApp(const AppOptions& options)
   Vorn::DB::EncryptedDatabase::bindEnvironment(&_saveEnvironment);
   engine::addTemplateLoader(_assets);
   _runtime.setSceneSource(&_scenes);
-  engine::AudioClipCache::bind(&_clips);
   _assets.addProvider("Audio/", [this](std::string_view path) -> engine::Asset* { return _clips.load(path); });
   _assets.addProvider("video/", [this](std::string_view path) -> engine::Asset* { return _videos.load(path); });
-  engine::Input::bind(&_input);
-  engine::DataFolder::bind(&_data);
-  engine::HttpClient::bind(&_http);
-  engine::AnalyticsBackend::bind(&_analytics);
-  VornAPI::bindSettings(&_settings);
 
   engine::WindowOptions windowOptions;
   windowOptions.headless = options.headless;
@@ -83,7 +77,6 @@ GameApp::GameApp(const AppOptions& options)
     if (_debugGui) _debugGui->console().setVisible(options.console);
   }
 
-  _runtime.addSystem(&_physics);
   // Backend answers are taken at the start of each frame, before the routines awaiting them.
   _runtime.addSystem(&_http);
   // Frame order: tweens after routines, then drawing. The start scene's initializer sets the
@@ -102,13 +95,7 @@ GameApp::~GameApp() {
   quit();
   _runtime.removeSystem(_audio.get());
   _runtime.removeSystem(&_http);
-  VornAPI::bindSettings(nullptr);
-  engine::AnalyticsBackend::bind(nullptr);
-  engine::HttpClient::bind(nullptr);
-  engine::AudioClipCache::bind(nullptr);
-  engine::Input::bind(nullptr);
   Vorn::DB::EncryptedDatabase::bindEnvironment(nullptr);
-  engine::DataFolder::bind(nullptr);
 }
 
 bool GameApp::start() {
@@ -176,8 +163,11 @@ bool GameApp::step() {
 
 int GameApp::run() {
   if (!start()) return 1;
-  for (int frame = 0; _options.frames < 0 || frame < _options.frames; ++frame)
+  for (int frame = 0; _options.frames < 0 || frame < _options.frames; ++frame) {
+    // Headless frames are drawn only when asked for: the screenshot's is the last one.
+    if (_renderer && !_options.screenshot.empty() && frame + 1 == _options.frames) _renderer->requestFrame();
     if (!step()) break;
+  }
   quit();
   if (!_options.screenshot.empty()) {
     if (!_renderer || !_renderer->saveScreenshot(_options.screenshot)) {

@@ -5,7 +5,7 @@
 #include "engine/routine/Wait.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/serial/Archive.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/balls/Ball.h"
@@ -74,9 +74,9 @@ void MultiplierGate::updateUI(int value) {
 
 void MultiplierGate::adjustPosition() {
   engine::Text* label = _text.get();
-  engine::Transform* anchor = _uiPosition.get();
+  engine::GameObject* anchor = _uiPosition.get();
   if (!label || !anchor) return;
-  placeLabelOver(label->transform(), anchor->position());
+  placeLabelOver(label->transform(), anchor->transform().position());
   label->transform().setLocalRotation(transform().localRotation());
 }
 
