@@ -54,12 +54,11 @@ int GameObject::componentCount() const {
   return count;
 }
 
-Component* GameObject::attach(std::unique_ptr<Component> component) {
+void GameObject::attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->_gameObject = this;
   _components.push_back(std::move(component));
   _runtime->registerComponent(raw);
-  return raw;
 }
 
 }  // namespace engine

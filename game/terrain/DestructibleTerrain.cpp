@@ -64,7 +64,7 @@ void DestructibleTerrain::initialize() {
       engine::GameObject* object = gameObject().runtime().createObject(
           "DestructableBlock_" + std::to_string(y) + "_" + std::to_string(x), _blocksParent.get());
       object->transform().setLocalPosition(Vector3::zero());
-      auto* block = object->addComponent<DestructibleBlock>();
+      auto block = object->addComponent<DestructibleBlock>();
       block->initialize(_blockSimplification, _edgePhysicsMaterial2D);
       block->SetMaterial(material.get());
       std::size_t index = std::size_t(x + y * resolutionX);

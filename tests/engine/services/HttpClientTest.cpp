@@ -161,7 +161,7 @@ TEST_F(HttpClientTest, RoutineAwaitsTheRequestPolledByTheFrame) {
   server.answer(200, "done", "text/plain");
   engine::SceneRuntime runtime;
   runtime.addSystem(&client);
-  auto* uploader = runtime.createObject("Uploader")->addComponent<Uploader>(client, server.baseUrl());
+  auto uploader = runtime.createObject("Uploader")->addComponent<Uploader>(client, server.baseUrl());
   auto until = std::chrono::steady_clock::now() + 5s;
   while (!uploader->answer && std::chrono::steady_clock::now() < until) {
     runtime.frame(1.f / 60.f);

@@ -23,7 +23,7 @@ class UIAnimatedLayoutGroupTest : public test::UiFixture {
 
   template <class Group>
   Group* makeGroup(float duration) {
-    auto* g = group->gameObject().addComponent<Group>();
+    auto g = group->gameObject().addComponent<Group>();
     g->setChildControlWidth(false);
     g->setChildControlHeight(false);
     g->setChildForceExpandWidth(false);
@@ -128,7 +128,7 @@ TEST_F(UIAnimatedLayoutGroupTest, ANewChildSnapsEvenAfterAnotherWasDestroyed) {
 
 TEST_F(UIAnimatedLayoutGroupTest, CustomRebuilderLaysOutActiveNestedGroupsOnly) {
   makeGroup<UICustomHorizontalLayoutGroup>(0.f);
-  auto* inner = a->gameObject().addComponent<UICustomVerticalLayoutGroup>();
+  auto inner = a->gameObject().addComponent<UICustomVerticalLayoutGroup>();
   inner->setChildControlWidth(false);
   inner->setChildControlHeight(false);
   RectTransform* grandchild = addRect("Inner", a, {10, 10}, {99, 99});

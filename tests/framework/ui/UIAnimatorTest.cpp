@@ -25,7 +25,7 @@ struct UIAnimatorTest : ::testing::Test {
     auto* go = runtime.createObject("Flip", nullptr, std::make_unique<engine::RectTransform>());
     image = go->addComponent<engine::Image>();
     go->setActive(false);
-    auto* animator = go->addComponent<UIAnimator>();
+    auto animator = go->addComponent<UIAnimator>();
     nlohmann::json refs = nlohmann::json::array();
     for (int i = 0; i < spriteCount; ++i) refs.push_back({{"id", sprites[std::size_t(i)].id().value()}});
     engine::setField(*animator, "_image", {{"id", image->id().value()}});

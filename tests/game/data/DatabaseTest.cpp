@@ -77,7 +77,7 @@ class DatabaseTest : public ::testing::Test {
   CountingDatabase* makeDatabase(std::vector<engine::Ref<Vorn::DB::BaseDatabaseMigration>> migrations = {}) {
     engine::GameObject* object = runtime.createObject("Database");
     object->setActive(false);
-    auto* database = object->addComponent<CountingDatabase>();
+    auto database = object->addComponent<CountingDatabase>();
     database->setSaveData({&data, &inventory});
     database->setMigrations(std::move(migrations));
     object->setActive(true);
@@ -352,7 +352,7 @@ TEST_F(DatabaseTest, MalformedLegacyStreamIsKeptAsideAndNotImported) {
 
 TEST_F(DatabaseTest, EmptySaveListDoesNothing) {
   engine::GameObject* object = runtime.createObject("Database");
-  auto* database = object->addComponent<Database>();
+  auto database = object->addComponent<Database>();
   database->ResetDatabase();
   runtime.frame(1.f / 60.f);
   EXPECT_EQ(data.level, 3);

@@ -50,15 +50,15 @@ class RateUsManagerTest : public ::testing::Test {
     std::vector<engine::Ref<UIRateUsStar>> stars;
     for (int i = 0; i < 5; ++i) {
       engine::GameObject* starObject = runtime.createObject("Star", &root->transform());
-      auto* on = runtime.createObject("On", &starObject->transform())->addComponent<engine::Image>();
-      auto* off = runtime.createObject("Off", &starObject->transform())->addComponent<engine::Image>();
-      auto* star = starObject->addComponent<UIRateUsStar>();
+      auto on = runtime.createObject("On", &starObject->transform())->addComponent<engine::Image>();
+      auto off = runtime.createObject("Off", &starObject->transform())->addComponent<engine::Image>();
+      auto star = starObject->addComponent<UIRateUsStar>();
       star->setLinks(on, off);
       starObject->addComponent<engine::Button>();
       stars.push_back(star);
     }
-    auto* rate = runtime.createObject("Rate", &root->transform())->addComponent<engine::Button>();
-    auto* popup = root->addComponent<UIRateUsPopup>();
+    auto rate = runtime.createObject("Rate", &root->transform())->addComponent<engine::Button>();
+    auto popup = root->addComponent<UIRateUsPopup>();
     popup->setLinks(std::move(stars), rate);
     root->setActive(true);
     return popup;

@@ -50,8 +50,8 @@ class VornAnalyticsTest : public ::testing::Test {
     settings = std::make_unique<engine::Settings>(folder);
     VornAPI::bindSettings(settings.get());
     engine::GameObject* object = runtime.createObject("VornAnalytics");
-    auto* api = object->addComponent<VornAPI>();
-    auto* uploader = object->addComponent<VornAnalytics>();
+    auto api = object->addComponent<VornAPI>();
+    auto uploader = object->addComponent<VornAnalytics>();
     if (assets.empty()) assets.push_back(&data);
     uploader->setLinks(api, std::move(assets));
     return uploader;

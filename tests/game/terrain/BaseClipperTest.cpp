@@ -52,7 +52,7 @@ TEST_F(TerrainTest, BaseClipperPolygonAndBoundsUnderPoseAndSweep) {
     terrain->transform().setPosition(r.terrainAt);
     engine::GameObject* o = rt.createObject("Shape");
     o->transform().setPosition(r.previous);
-    auto* shape = o->addComponent<VornCore::BaseClipper>();
+    auto shape = o->addComponent<VornCore::BaseClipper>();
     o->transform().setPosition(r.at);
     o->transform().setRotation(engine::Quaternion::angleAxis(r.angleZ, Vector3::forward()));
     o->transform().setLocalScale(r.scale);
@@ -78,7 +78,7 @@ TEST_F(TerrainTest, BaseClipperIntegerPolygonAndPhaseChanges) {
   DestructibleTerrain* terrain = makeTerrain(runtime, 1.f, 4);
   engine::GameObject* o = runtime.createObject("Shape");
   o->transform().setPosition({2.f, 5.f, 0.f});
-  auto* shape = o->addComponent<VornCore::BaseClipper>();
+  auto shape = o->addComponent<VornCore::BaseClipper>();
   o->transform().setPosition({2.f, 3.f, 0.f});
   shape->initialize(*terrain);
   EXPECT_EQ(shape->GetVertices(), (IntPolygon{{150000, 350000}, {250000, 350000}, {250000, 250000}, {150000, 250000}}));

@@ -31,7 +31,7 @@ class MoneyUITest : public test::HudFixture {
   }
   // The counter, after its first frame.
   MoneyUI* makeCounter() {
-    auto* counter = runtime.createObject("MoneyUI")->addComponent<MoneyUI>();
+    auto counter = runtime.createObject("MoneyUI")->addComponent<MoneyUI>();
     counter->setLinks(icon, text);
     frames(1);
     return counter;

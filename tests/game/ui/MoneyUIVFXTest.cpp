@@ -12,7 +12,7 @@ class MoneyUIVFXTest : public test::HudFixture {
   VornCore::MoneyUIVFX* makeEffect() {
     engine::GameObject* object = uiObject("FlyingMoney");
     text = uiObject("Amount", &object->transform())->addComponent<engine::Text>();
-    auto* effect = object->addComponent<VornCore::MoneyUIVFX>();
+    auto effect = object->addComponent<VornCore::MoneyUIVFX>();
     effect->setLinks(text, engine::Ease::Linear, 0.5f);
     return effect;
   }

@@ -35,7 +35,7 @@ class SoundUITest : public test::HudFixture {
   SoundUI* makeToggle(SoundStatus designerStatus = SoundStatus::None) {
     engine::GameObject* object = uiObject("SoundButton");
     button = object->addComponent<engine::Button>();
-    auto* toggle = object->addComponent<SoundUI>();
+    auto toggle = object->addComponent<SoundUI>();
     toggle->setStatus(designerStatus);
     toggle->setLinks(&data, image, &onSprite, &offSprite);
     frames(1);
@@ -68,8 +68,8 @@ TEST_F(SoundUITest, StartsFromTheSavedSettingAndEachClickFlipsAndAnnouncesIt) {
 }
 
 TEST_F(SoundUITest, TheAudioManagerStoresAndSavesTheClickedSetting) {
-  auto* database = runtime.createObject("Database")->addComponent<Database>();
-  auto* audio = runtime.createObject("AudioManager")->addComponent<Vorn::Audio::AudioManager>();
+  auto database = runtime.createObject("Database")->addComponent<Database>();
+  auto audio = runtime.createObject("AudioManager")->addComponent<Vorn::Audio::AudioManager>();
   audio->setLinks(&data, nullptr, nullptr);
   data.sound = true;
   makeToggle();
