@@ -92,9 +92,14 @@ bool writeAtomically(const fs::path& target, std::string_view bytes, FileAccess 
   return true;
 }
 
-std::optional<std::string> readFile(const fs::path& file) {
+bool isMissing(const fs::path& file) {
   std::error_code ec;
-  if (!fs::exists(file, ec)) return std::nullopt;
+  return !fs::exists(file, ec) && !ec;
+}
+
+std::optional<std::string> readFile(const fs::path& file) {
+  if (isMissing(file)) return std::nullopt;
+  std::error_code ec;
   std::ifstream in(file, std::ios::binary);
   if (in && !fs::is_directory(file, ec)) {
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -21,4 +21,8 @@ bool writeAtomically(const std::filesystem::path& target, std::string_view bytes
 // The whole file, or empty when it does not exist or cannot be read (the latter logged).
 std::optional<std::string> readFile(const std::filesystem::path& file);
 
+// True only when the file is known not to exist. A path that cannot be checked (a folder that
+// cannot be searched) counts as present, so an unreadable file is never taken for a missing one.
+bool isMissing(const std::filesystem::path& file);
+
 }  // namespace engine
