@@ -23,6 +23,7 @@ if(DIGFALL_BENCH)
   find_package(benchmark REQUIRED)
 endif()
 find_package(box2d 2.4 REQUIRED)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(POLYCLIPPING REQUIRED IMPORTED_TARGET polyclipping)
 
 # Dear ImGui: the packaged static library, plus its SDL2 and SDL_Renderer back ends, which the

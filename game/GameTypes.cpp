@@ -1,8 +1,10 @@
 #include "game/GameTypes.h"
 
 #include "game/audio/GameAudioTypes.h"
+#include "game/balls/BallTypes.h"
 #include "game/data/GameDataTypes.h"
 #include "game/level/LevelTypes.h"
+#include "game/obstacles/ObstacleTypes.h"
 #include "game/services/GameServicesTypes.h"
 #include "game/terrain/TerrainTypes.h"
 #include "game/ui/GameUiTypes.h"
@@ -16,6 +18,8 @@ void registerGameTypes(engine::TypeRegistry& types) {
   registerGameServicesTypes(types);
   registerGameUiTypes(types);
   registerLevelTypes(types);
+  registerBallTypes(types);
+  registerObstacleTypes(types);
 }
 
 }  // namespace digfall

@@ -89,6 +89,7 @@ Physics2D* Physics2D::current() { return g_current; }
 
 void Physics2D::physicsStep(float fixedDelta) {
   World& w = *_world;
+  if (w.filteredVersion != _runtime.layerMatrix().version()) w.refilter();
   w.applyPending();
   w.pushTransforms(fixedDelta);
   w.stepping = true;
@@ -108,20 +109,13 @@ void Physics2D::setGravity(Vector2 gravity) {
 }
 
 void Physics2D::ignoreLayerCollision(int layerA, int layerB, bool ignore) {
-  if (!current() || layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return;
-  World& w = current()->world();
-  auto set = [&](int row, int column) {
-    std::uint32_t bit = 1u << column;
-    w.collisionMasks[std::size_t(row)] = ignore ? w.collisionMasks[std::size_t(row)] & ~bit : w.collisionMasks[std::size_t(row)] | bit;
-  };
-  set(layerA, layerB);
-  set(layerB, layerA);
-  w.refilter();
+  if (!current()) return;
+  current()->_runtime.layerMatrix().ignore(layerA, layerB, ignore);
+  current()->world().refilter();
 }
 
 bool Physics2D::getIgnoreLayerCollision(int layerA, int layerB) {
-  if (!current()) return false;
-  return !((current()->world().maskOf(layerA) >> (layerB & 31)) & 1u);
+  return current() && !current()->_runtime.layerMatrix().collides(layerA, layerB);
 }
 
 std::vector<Collider2D*> Physics2D::overlapCircleAll(Vector2 center, float radius, std::uint32_t layerMask) {

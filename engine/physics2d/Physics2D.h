@@ -53,6 +53,7 @@ class Physics2D : public RuntimeSystem {
   // past a destroyImmediate. Keep a Ref<Collider2D> to hold one across frames.
   static Vector2 gravity();
   static void setGravity(Vector2 gravity);
+  // Edits the runtime's layer matrix, which the 3D world shares.
   static void ignoreLayerCollision(int layerA, int layerB, bool ignore = true);
   static bool getIgnoreLayerCollision(int layerA, int layerB);
   // Colliders (triggers included) whose shapes overlap, in creation order.

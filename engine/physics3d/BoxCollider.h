@@ -5,16 +5,14 @@
 
 namespace engine {
 
-// A box in its object's frame, turned and scaled with it. It answers its world bounds and ray
-// casts; the 3D contacts come later.
+// A box in its object's frame, turned and scaled with it.
 class BoxCollider : public Collider {
  public:
-  Vector3 center;
   Vector3 size = Vector3::one();
 
-  // The world-space box around the rotated and scaled collider.
+  // Exact, from the transform; works without a physics world.
   Bounds bounds() const override;
-  std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance) override;
+  ColliderShape shape() const override;
 
   void serialize(Archive& ar) override;
 };

@@ -23,6 +23,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMatrix.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/FrameClock.h"
 
@@ -61,6 +62,8 @@ class SceneRuntime {
 
   FrameClock& clock() { return _clock; }
   RoutineScheduler& routines() { return _routines; }
+  // Which layers meet in the 2D and the 3D physics.
+  LayerMatrix& layerMatrix() { return _layerMatrix; }
   void addSystem(RuntimeSystem* system) { _systems.push_back(system); }
   void removeSystem(RuntimeSystem* system) { std::erase(_systems, system); }
   void setSceneSource(SceneSource* source) { _source = source; }
@@ -169,6 +172,7 @@ class SceneRuntime {
 
   FrameClock _clock;
   RoutineScheduler _routines;
+  LayerMatrix _layerMatrix;
   std::vector<RuntimeSystem*> _systems;
   SceneSource* _source = nullptr;
 

@@ -20,10 +20,10 @@ struct Collision;
 enum class GameFailType : int;
 enum class ShakeType : int;
 struct CamShakeData;
-class Gate;
 namespace VornCore {
+class Gate;
 class IItem;
-}
+}  // namespace VornCore
 
 namespace Vorn {
 

@@ -36,7 +36,7 @@ inline constexpr Vorn::EventKey<Vorn::ObjectPayload> LEVEL_PART_COMPLETED{"LEVEL
 inline constexpr Vorn::EventKey<Vorn::ObjectPayload> NEXT_LEVEL_PART_ACTIVATED{"NEXT_LEVEL_PART_ACTIVATED"};
 inline constexpr Vorn::EventKey<Vorn::ObjectPayload> NEXT_LEVEL_PART_TRANSITION_ON{"NEXT_LEVEL_PART_TRANSITION_ON"};
 inline constexpr Vorn::EventKey<Vorn::ObjectPayload> NEXT_LEVEL_PART_TRANSITION_OFF{"NEXT_LEVEL_PART_TRANSITION_OFF"};
-inline constexpr Vorn::EventKey<engine::Ref<Gate>> GATE_DESTROYED{"GATE_DESTROYED"};
+inline constexpr Vorn::EventKey<engine::Ref<VornCore::Gate>> GATE_DESTROYED{"GATE_DESTROYED"};
 inline constexpr Vorn::EventKey<Vorn::ObjectPayload> ITEM_CONTROLLER_MOUSE_DOWN{"ITEM_CONTROLLER_MOUSE_DOWN"};
 inline constexpr Vorn::EventKey<Vorn::ObjectPayload> ITEM_CONTROLLER_MOUSE_UP{"ITEM_CONTROLLER_MOUSE_UP"};
 inline constexpr Vorn::EventKey<Vorn::ObjectPayload> ITEM_SLOTS_ARE_EMPTY{"ITEM_SLOTS_ARE_EMPTY"};

@@ -14,6 +14,7 @@
 #include "framework/extensions/GizmosExtensions.h"
 #include "game/GameTypes.h"
 #include "game/services/VornAPI.h"
+#include "game/terrain/DestructibleTerrain.h"
 #include "framework/database/EncryptedDatabase.h"
 
 namespace digfall {
@@ -49,6 +50,7 @@ GameApp::GameApp(const AppOptions& options)
       _clips(options.contentDir),
       _videos(options.contentDir),
       _physics(_runtime),
+      _physics3d(_runtime),
       _analytics(_data) {
   engine::Log::setLevel(options.logLevel);
   Vorn::DB::EncryptedDatabase::bindEnvironment(&_saveEnvironment);
@@ -71,6 +73,7 @@ GameApp::GameApp(const AppOptions& options)
     _renderer->setTextures(&_textures);
     engine::addUiOverlayPass(*_renderer, _uiPainter);
     _renderer->addOverlayPass(&Vorn::GizmosExtensions::drawOverlay, 100);
+    _renderer->addOverlayPass(&DestructibleTerrain::drawOverlay, 100);
     // The renderer learns its frame size at its first frame; the UI needs it before that.
     engine::Screen::setSize(_window ? _window->size() : engine::Renderer::kDefaultHeadlessSize);
   }

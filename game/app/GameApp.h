@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Physics3D.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderUiPainter.h"
 #include "engine/render/Renderer.h"
@@ -72,6 +73,7 @@ class GameApp {
   engine::AudioClipCache _clips;
   engine::VideoClipCache _videos;
   engine::Physics2D _physics;
+  engine::Physics3D _physics3d;  // adds itself to the runtime's systems
   engine::HttpClient _http;
   engine::JsonlAnalyticsBackend _analytics;
   std::unique_ptr<engine::AudioBackend> _audioBackend;

@@ -49,6 +49,12 @@ class BaseClipper : public engine::Component, public IClip {
   // Touching rectangles overlap.
   static bool hasRectangleCollision(const Rectangle& rect1, const Rectangle& rect2);
 
+  // Debug functions for trying a shape by hand: clip now; switch between Began and Moved.
+  void clipTest() { clip(); }
+  void ChangeMovementPhase() {
+    setMovementPhase(_movementPhase == MovementPhase::Began ? MovementPhase::Moved : MovementPhase::Began);
+  }
+
   void serialize(engine::Archive& ar) override;
 
  protected:

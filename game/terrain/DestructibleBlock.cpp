@@ -58,6 +58,38 @@ bool ringCrosses(const Ring& ring, const std::vector<IntPoint>& at, IntPoint a, 
   return false;
 }
 
+// Whether the direction q - p lies strictly inside the ring's corner at p, between its previous
+// vertex a and next vertex b. The ring runs clockwise, so its inside turns counter-clockwise from
+// p -> a to p -> b.
+bool insideCorner(IntPoint a, IntPoint p, IntPoint b, IntPoint q) {
+  if (orient(p, a, b) > 0) return orient(p, a, q) > 0 && orient(p, q, b) > 0;
+  return !(orient(p, b, q) >= 0 && orient(p, q, a) >= 0);
+}
+
+// A hole that touches the ring at one of its vertices joins the ring right there: the ring runs
+// to the touching point, round the hole, and on from the same point. A bridge to that point would
+// run along the hole's own edge, which leaves the ear clipping a ring it covers twice.
+bool spliceTouchingHole(Ring& outer, const Ring& hole, const std::vector<IntPoint>& at) {
+  const std::size_t n = outer.size(), m = hole.size();
+  for (std::size_t j = 0; j < m; ++j) {
+    IntPoint p = at[hole[j]];
+    IntPoint after = at[hole[(j + 1) % m]], before = at[hole[(j + m - 1) % m]];
+    for (std::size_t c = 0; c < n; ++c) {
+      if (!(at[outer[c]] == p)) continue;
+      IntPoint a = at[outer[(c + n - 1) % n]], b = at[outer[(c + 1) % n]];
+      if (!insideCorner(a, p, b, after) || !insideCorner(a, p, b, before)) continue;
+      Ring spliced;
+      spliced.reserve(n + m);
+      spliced.insert(spliced.end(), outer.begin(), outer.begin() + std::ptrdiff_t(c) + 1);
+      for (std::size_t k = 1; k <= m; ++k) spliced.push_back(hole[(j + k) % m]);
+      spliced.insert(spliced.end(), outer.begin() + std::ptrdiff_t(c) + 1, outer.end());
+      outer = std::move(spliced);
+      return true;
+    }
+  }
+  return false;
+}
+
 // Splices each hole into the outer ring through a bridge edge that crosses no contour, so the ear
 // clipping sees one simple ring that leaves the holes open.
 void bridgeHoles(Ring& outer, std::vector<Ring> holes, const std::vector<IntPoint>& at) {
@@ -67,6 +99,7 @@ void bridgeHoles(Ring& outer, std::vector<Ring> holes, const std::vector<IntPoin
   std::sort(holes.begin(), holes.end(), [&](const Ring& a, const Ring& b) { return at[a[rightmost(a)]].X > at[b[rightmost(b)]].X; });
   for (std::size_t h = 0; h < holes.size(); ++h) {
     const Ring& hole = holes[h];
+    if (spliceTouchingHole(outer, hole, at)) continue;
     std::size_t hi = rightmost(hole);
     IntPoint from = at[hole[hi]];
     std::vector<std::size_t> order(outer.size());

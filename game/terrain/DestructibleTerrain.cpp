@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/routine/Wait.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/serial/Archive.h"
 #include "engine/serial/ContentError.h"
 #include "engine/services/Log.h"
+#include "framework/extensions/GizmosExtensions.h"
 #include "game/camera/DynamicCameraData.h"
 #include "game/terrain/IClip.h"
 #include "game/terrain/VectorEx.h"
@@ -104,6 +108,14 @@ void DestructibleTerrain::executeClip(IClip& clip) {
   if (x1 < 0) return;
   long long y1 = std::min((long long)resolutionY - 1, cellOf(bounds.upperPoint.y, blockSize));
   if (y1 < 0) return;
+  // Every touched cell is clipped before any is rebuilt, so a clip the library refuses for one
+  // cell changes none.
+  struct Clipped {
+    int x, y;
+    DestructibleBlock* block;
+    IntPolygons solution;
+  };
+  std::vector<Clipped> clipped;
   for (int x = int(x0); x <= int(x1); ++x)
     for (int y = int(y0); y <= int(y1); ++y) {
       Vector2 centre{(float(x) + 0.5f) * blockSize, (float(y) + 0.5f) * blockSize};
@@ -111,10 +123,16 @@ void DestructibleTerrain::executeClip(IClip& clip) {
       DestructibleBlock* block = _blocks[std::size_t(x + y * resolutionX)].get();
       if (!block) continue;
       auto solution = clipPolygons(block->Polygons(), polygon, _clipType, _subjFillType, _clipFillType);
-      if (!solution) return;  // logged; the library refused this clip's coordinates
-      UpdateBlockBounds(x, y);
-      block->UpdateGeometryWithMoreVertices(*solution, _width, _height, depth);
+      if (!solution) {
+        engine::Log::error("[DestructibleTerrain::executeClip] The clip of '" + clip.name() + "' is skipped; no cell changed");
+        return;
+      }
+      clipped.push_back({x, y, block, std::move(*solution)});
     }
+  for (Clipped& cell : clipped) {
+    UpdateBlockBounds(cell.x, cell.y);
+    cell.block->UpdateGeometryWithMoreVertices(cell.solution, _width, _height, depth);
+  }
 }
 
 void DestructibleTerrain::resetMesh() {
@@ -132,6 +150,34 @@ engine::Routine DestructibleTerrain::C_ResetMesh() {
     }
     if (++rebuilt % 30 == 0) co_await engine::endOfFrame();
   }
+}
+
+engine::GameObject* DestructibleTerrain::debugCreateSphere(float x, float y, DestructibleBlock*) {
+  engine::GameObject* sphere = gameObject().runtime().createObject("Sphere", &Component::transform());
+  sphere->transform().setLocalPosition({x, y, 0.f});
+  sphere->transform().setLocalScale(Vector3::one() * 0.1f);
+  auto* filter = sphere->addComponent<engine::MeshFilter>();
+  filter->primitive = engine::PrimitiveType::Sphere;
+  filter->mesh = engine::makePrimitiveMesh(engine::PrimitiveType::Sphere);
+  sphere->addComponent<engine::MeshRenderer>();
+  return sphere;
+}
+
+void DestructibleTerrain::drawGrid(engine::RenderContext& context) const {
+  const Vector3 origin = Component::transform().position();
+  const Vector3 size{blockSize, blockSize, _debugBoxDepth};
+  for (int x = 0; x < resolutionX; ++x)
+    for (int y = 0; y < resolutionY; ++y) {
+      Vector3 centre = origin + Vector3{(float(x) + 0.5f) * blockSize, (float(y) + 0.5f) * blockSize, _debugBoxDepth / 2.f};
+      Vorn::GizmosExtensions::DrawWireCube(context, centre, size, engine::Quaternion::identity(),
+                                           (x + y) % 2 == 0 ? _debugBoxSecondColor : _debugBoxColor);
+    }
+}
+
+void DestructibleTerrain::drawOverlay(engine::RenderContext& context) {
+  if (!Vorn::GizmosExtensions::enabled() || !engine::SceneRuntime::hasCurrent()) return;
+  for (DestructibleTerrain* terrain : engine::SceneRuntime::current().findObjectsOfType<DestructibleTerrain>())
+    if (terrain->_shouldShowBoxInPlaytime) terrain->drawGrid(context);
 }
 
 Vector2 DestructibleTerrain::terrainPivot() const { return Component::transform().position().xy(); }

@@ -18,6 +18,10 @@
 namespace VornCore {
 class DynamicCameraData;
 }
+namespace engine {
+class GameObject;
+class RenderContext;
+}  // namespace engine
 
 // A rectangle of solid ground cut into square blocks, carved by clip shapes. The object's world
 // position is the grid's lower-left corner and the origin of terrain space (unrotated, unscaled).
@@ -53,6 +57,18 @@ class DestructibleTerrain : public engine::Component, public VornCore::IClipArea
   engine::Vector3 leftBottom() const override;
 
   void ExecuteClip(IClip& clip) { executeClip(clip); }
+  // The terrain's world position x, y, as terrainPivot.
+  engine::Vector2 TerrainOrigin() const { return terrainPivot(); }
+  engine::Vector2 GetPositionOffset() const { return terrainPivot(); }
+
+  // Debugging aid: a sphere a tenth of a unit across under the terrain at local (x, y, 0).
+  engine::GameObject* debugCreateSphere(float x, float y, DestructibleBlock* block);
+  // The cell grid as boxes of blockSize x blockSize x _debugBoxDepth, in two alternating colours.
+  void drawGrid(engine::RenderContext& context) const;
+  // While the designers' overlay is on, the grid of every terrain that asks for it while the game
+  // runs (_shouldShowBoxInPlaytime).
+  static void drawOverlay(engine::RenderContext& context);
+  void setShowBoxInPlaytime(bool show) { _shouldShowBoxInPlaytime = show; }
   bool initialized() const { return _initialized; }
   std::int64_t blockSizeScaled() const { return _blockSizeScaled; }
   const std::vector<engine::Ref<DestructibleBlock>>& blocks() const { return _blocks; }

@@ -39,6 +39,11 @@ class DrillClipper : public MeshClipper {
     return BaseClipper::CheckBlockOverlapping(blockPointTS, blockSize);
   }
   const IntPolygon& GetVertices() override { return _vertices2i; }
+  // Debug function: rebuild for the current phase and pose, then clip.
+  void MovedPhaseTest() {
+    onBuildVertices();
+    clip();
+  }
 
  protected:
   void updateBoundsData() override { BaseClipper::updateBoundsData(); }

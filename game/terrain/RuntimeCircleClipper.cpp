@@ -14,7 +14,7 @@ namespace {
 constexpr float kDegToRad = 0.017453292f;
 }
 
-void RuntimeCircleClipper::awake() { _radius = diameter * 0.5f; }
+void RuntimeCircleClipper::awake() { radius = diameter * 0.5f; }
 
 void RuntimeCircleClipper::initialize(VornCore::IClipArea& clipArea) {
   _clipArea = &clipArea;
@@ -53,7 +53,7 @@ void RuntimeCircleClipper::buildCircle(Vector2 c) {
   const int n = segmentCount;
   for (int i = 0; i < n; ++i) {
     float a = (-360.f / float(n) * float(i) - 90.f) * kDegToRad;
-    vertices.push_back(VectorEx::ToVector2i(c + Vector2{std::cos(a), std::sin(a)} * _radius));
+    vertices.push_back(VectorEx::ToVector2i(c + Vector2{std::cos(a), std::sin(a)} * radius));
   }
 }
 
@@ -63,14 +63,14 @@ void RuntimeCircleClipper::buildCapsule(Vector2 b, Vector2 e) {
   const int n = segmentCount, h = n / 2;
   auto at = [&](Vector2 centre, int i) {
     float a = (touchLine.angle + 270.f - float(i) * 360.f / float(n)) * kDegToRad;
-    vertices.push_back(VectorEx::ToVector2i(centre + Vector2{std::cos(a), std::sin(a)} * _radius));
+    vertices.push_back(VectorEx::ToVector2i(centre + Vector2{std::cos(a), std::sin(a)} * radius));
   };
   for (int i = 0; i <= h; ++i) at(b, i);
   for (int i = h; i <= n; ++i) at(e, i);
 }
 
 ClipBounds RuntimeCircleClipper::GetBounds() {
-  Vector2 r{_radius, _radius};
+  Vector2 r{radius, radius};
   if (touchPhase == engine::TouchPhase::Began) return {currentTouchPointTS - r, currentTouchPointTS + r};
   if (touchPhase == engine::TouchPhase::Moved) {
     Vector2 lo{std::min(previousTouchPoint.x, currentTouchPointTS.x), std::min(previousTouchPoint.y, currentTouchPointTS.y)};
@@ -82,14 +82,15 @@ ClipBounds RuntimeCircleClipper::GetBounds() {
 
 bool RuntimeCircleClipper::CheckBlockOverlapping(Vector2 p, float s) {
   if (touchPhase == engine::TouchPhase::Began)
-    return std::abs(currentTouchPointTS.x - p.x) < s / 2.f + _radius && std::abs(currentTouchPointTS.y - p.y) < s / 2.f + _radius;
-  if (touchPhase == engine::TouchPhase::Moved) return touchLine.GetDistance(p) - _radius - s / touchLine.dividend < 0.f;
+    return std::abs(currentTouchPointTS.x - p.x) < s / 2.f + radius && std::abs(currentTouchPointTS.y - p.y) < s / 2.f + radius;
+  if (touchPhase == engine::TouchPhase::Moved) return touchLine.GetDistance(p) - radius - s / touchLine.dividend < 0.f;
   return false;
 }
 
 void RuntimeCircleClipper::serialize(engine::Archive& ar) {
   BaseClipper::serialize(ar);
   ar("diameter", diameter);
+  ar("radius", radius);
   ar("segmentCount", segmentCount);
   ar("touchMoveDistance", touchMoveDistance);
 }

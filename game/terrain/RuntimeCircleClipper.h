@@ -10,6 +10,7 @@
 class RuntimeCircleClipper : public VornCore::BaseClipper {
  public:
   float diameter = 1.2f;
+  float radius = 0.6f;  // diameter / 2, set at creation
   int segmentCount = 10;
   float touchMoveDistance = 0.1f;
 
@@ -17,7 +18,6 @@ class RuntimeCircleClipper : public VornCore::BaseClipper {
   ClipBounds GetBounds() override;
   bool CheckBlockOverlapping(engine::Vector2 blockPointTS, float blockSize) override;
   const IntPolygon& GetVertices() override { return vertices; }
-  float radius() const { return _radius; }
   engine::Vector2 currentTouchPoint() const { return currentTouchPointTS; }
   void serialize(engine::Archive& ar) override;
 
@@ -30,7 +30,6 @@ class RuntimeCircleClipper : public VornCore::BaseClipper {
   void buildCapsule(engine::Vector2 begin, engine::Vector2 end);
   engine::Vector2 touchToTerrain(engine::Vector2 screen) const;
 
-  float _radius = 0.6f;
   engine::Vector2 currentTouchPointTS;
   engine::Vector2 previousTouchPoint;
   engine::TouchPhase touchPhase = engine::TouchPhase::Canceled;

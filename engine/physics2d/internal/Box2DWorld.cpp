@@ -27,7 +27,7 @@ float planarAngle(const Quaternion& rotation) {
 }
 
 Physics2D::World::World(SceneRuntime& runtime_) : runtime(runtime_), world(b2Vec2(0.f, -9.81f)) {
-  collisionMasks.fill(0xFFFFFFFFu);
+  filteredVersion = runtime.layerMatrix().version();
   world.SetContactListener(this);
   world.SetContactFilter(this);
   b2BodyDef def;
@@ -63,6 +63,7 @@ bool Physics2D::World::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 }
 
 void Physics2D::World::refilter() {
+  filteredVersion = runtime.layerMatrix().version();
   for (auto& r : colliders)
     if (Collider2D* c = r.get())
       for (b2Fixture* f : c->_fixtures) f->Refilter();

@@ -39,7 +39,7 @@ struct Physics2D::World : b2ContactListener, b2ContactFilter {
   SceneRuntime& runtime;
   b2World world;
   b2Body* ground = nullptr;  // the far end of joints without a connected body
-  std::array<std::uint32_t, 32> collisionMasks{};
+  std::uint32_t filteredVersion = 0;  // of the runtime's layer matrix the fixtures were filtered by
   bool stepping = false;
   // Set while shapes are rebuilt in place, whose contacts end without an exit notice.
   bool rebuilding = false;
@@ -76,7 +76,7 @@ struct Physics2D::World : b2ContactListener, b2ContactFilter {
   b2Body& staticBodyOf(Collider2D& collider);
   void releaseStaticBody(Collider2D& collider);
   void refilter();
-  std::uint32_t maskOf(int layer) const { return collisionMasks[std::size_t(layer & 31)]; }
+  std::uint32_t maskOf(int layer) const { return runtime.layerMatrix().mask(layer); }
   // ---- joints
   void addJoint(HingeJoint2D& joint);
   void removeJoint(HingeJoint2D& joint);

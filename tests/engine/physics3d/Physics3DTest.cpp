@@ -27,6 +27,7 @@ class Physics3DTest : public ::testing::Test {
   }
 
   engine::SceneRuntime runtime;
+  engine::Physics3D physics{runtime};
 };
 
 TEST_F(Physics3DTest, HitsTheFaceTheRayEntersThrough) {
@@ -65,12 +66,16 @@ TEST_F(Physics3DTest, MissesPastTheBoxBeyondReachAndFromInside) {
 
 TEST_F(Physics3DTest, RotatedAndScaledBoxIsHitOnItsTurnedFace) {
   engine::BoxCollider* box = addBox("box", {0.f, 0.f, 10.f}, {2.f, 2.f, 2.f});
-  // Turned 45 degrees about y: a corner faces the ray, at sqrt(2) from the centre.
+  // Turned 45 degrees about y: an edge faces the ray, at sqrt(2) from the centre. On the edge
+  // itself the normal is any between the two faces; just beside it, it is the face's.
   box->transform().setRotation(engine::Quaternion::euler(0.f, 45.f, 0.f));
   auto hit = engine::Physics3D::raycast({{0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}}, 100.f);
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->distance, 10.f - std::sqrt(2.f), 1e-4f);
-  EXPECT_NEAR(std::abs(hit->normal.x), std::sqrt(0.5f), 1e-4f);
+  hit = engine::Physics3D::raycast({{0.1f, 0.f, 0.f}, {0.f, 0.f, 1.f}}, 100.f);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->distance, 10.f - std::sqrt(2.f) + 0.1f, 1e-4f);
+  EXPECT_NEAR(hit->normal.x, std::sqrt(0.5f), 1e-4f);
   EXPECT_NEAR(hit->normal.z, -std::sqrt(0.5f), 1e-4f);
 
   // A quarter turn puts the box's own x along the world's z; stretched 4 times along it, the

@@ -6,6 +6,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics3d/BoxCollider.h"
+#include "engine/physics3d/Physics3D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -44,6 +45,7 @@ class PhysicsHelperTest : public ::testing::Test {
   }
 
   engine::SceneRuntime runtime;
+  engine::Physics3D physics{runtime};
   engine::Input input;
   engine::Camera* camera = nullptr;
 

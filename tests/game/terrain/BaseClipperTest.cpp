@@ -5,7 +5,12 @@
 #include <cmath>
 
 #include "engine/core/Quaternion.h"
+#include "engine/physics3d/BoxCollider.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/scene/GameObject.h"
+#include "engine/serial/JsonReader.h"
+#include "game/terrain/MeshClipper.h"
+#include "game/terrain/RuntimeCircleClipper.h"
 #include "game/terrain/VectorEx.h"
 #include "tests/game/terrain/TerrainFixture.h"
 
@@ -89,6 +94,59 @@ TEST_F(TerrainTest, BaseClipperIntegerPolygonAndPhaseChanges) {
   shape->setMovementPhase(VornCore::MovementPhase::Moved);
   EXPECT_NEAR(shape->GetBounds().upperPoint.y, 3.5f + std::sqrt(5.f), 1e-5f);
   EXPECT_NEAR(shape->GetBounds().lowerPoint.x, 2.5f, 1e-6f);
+}
+
+double groundArea(const DestructibleBlock& block) {
+  double a = 0.0;
+  for (const IntPolygon& p : block.Polygons())
+    for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+      a += (double(p[j].X) * double(p[i].Y) - double(p[i].X) * double(p[j].Y)) * 0.5e-10;
+  return a;
+}
+
+TEST_F(TerrainTest, DebugFunctionsToggleThePhaseAndClipByHand) {
+  DestructibleTerrain* terrain = makeTerrain(runtime, 1.f, 4);
+  engine::GameObject* o = runtime.createObject("Shape");
+  o->transform().setPosition({1.5f, 2.5f, 0.f});
+  auto* shape = o->addComponent<VornCore::BaseClipper>();
+  o->transform().setPosition({1.5f, 1.5f, 0.f});
+  shape->initialize(*terrain);
+  shape->ChangeMovementPhase();
+  EXPECT_EQ(shape->movementPhase(), VornCore::MovementPhase::Moved);
+  EXPECT_NEAR(shape->GetBounds().upperPoint.y, 3.f, 1e-6f);
+  shape->ChangeMovementPhase();
+  EXPECT_EQ(shape->movementPhase(), VornCore::MovementPhase::Began);
+  EXPECT_NEAR(shape->GetBounds().upperPoint.y, 2.f, 1e-6f);
+  shape->clipTest();
+  EXPECT_TRUE(terrain->block(1, 1)->Polygons().empty());
+
+  // The drill's test rebuilds at its current pose before it clips.
+  engine::GameObject* drillObject = runtime.createObject("Drill");
+  drillObject->setActive(false);
+  drillObject->transform().setPosition({2.5f, 2.5f, 0.f});
+  drillObject->addComponent<engine::BoxCollider>();
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->vertices = {{-0.2f, 0.2f, 0.f}, {0.2f, 0.2f, 0.f}, {0.f, -0.2f, 0.f}};
+  drillObject->addComponent<engine::MeshFilter>()->mesh = mesh;
+  auto* drill = drillObject->addComponent<VornCore::DrillClipper>();
+  drillObject->setActive(true);
+  drill->initialize(*terrain);
+  drillObject->transform().setPosition({3.5f, 2.5f, 0.f});
+  drill->MovedPhaseTest();
+  EXPECT_DOUBLE_EQ(groundArea(*terrain->block(2, 2)), 1.0);
+  EXPECT_NEAR(groundArea(*terrain->block(3, 2)), 1.0 - 0.08, 1e-6);
+}
+
+// Content names the finger circle's radius; creation derives it from the diameter all the same.
+TEST_F(TerrainTest, FingerCircleReadsItsRadiusFromContentAndTakesHalfTheDiameterAtCreation) {
+  engine::GameObject* o = runtime.createObject("Finger");
+  o->setActive(false);
+  auto* finger = o->addComponent<RuntimeCircleClipper>();
+  engine::JsonReader(nlohmann::json{{"diameter", 2.0}, {"radius", 5.0}, {"segmentCount", 12}}).read(*finger);
+  EXPECT_FLOAT_EQ(finger->radius, 5.f);
+  o->setActive(true);
+  EXPECT_FLOAT_EQ(finger->radius, 1.f);
+  EXPECT_EQ(finger->segmentCount, 12);
 }
 
 }  // namespace

@@ -224,6 +224,89 @@ TEST_F(TerrainTest, HolesWhollyInsideOneBlockAreOpenInTheFrontFace) {
   }
 }
 
+// A fixed terrain-space polygon, clipped into every cell its bounds reach.
+struct PolygonClip : VornCore::BaseClipper {
+  IntPolygon polygon;
+  const IntPolygon& GetVertices() override { return polygon; }
+  ClipBounds GetBounds() override {
+    Vector2 lower{1e30f, 1e30f}, upper{-1e30f, -1e30f};
+    for (const IntPoint& p : polygon) {
+      Vector2 v = VectorEx::ToVector2f(p);
+      lower = {std::min(lower.x, v.x), std::min(lower.y, v.y)};
+      upper = {std::max(upper.x, v.x), std::max(upper.y, v.y)};
+    }
+    return {lower, upper};
+  }
+  bool CheckBlockOverlapping(Vector2, float) override { return true; }
+};
+
+// Holes that touch the outer outline at a vertex: the front face covers exactly the ground.
+TEST_F(TerrainTest, HolesTouchingTheOutlineAtAVertexAreOpenInTheFrontFace) {
+  auto diamond = [](std::int64_t x, std::int64_t y, std::int64_t r) {
+    return IntPolygon{{x, y + r}, {x - r, y}, {x, y - r}, {x + r, y}};
+  };
+  const std::vector<std::vector<IntPolygon>> cases{
+      // A notch down from the top edge, and a diamond hanging from its tip.
+      {{{140000, 210000}, {150000, 150000}, {160000, 210000}}, diamond(150000, 140000, 10000)},
+      // Two diamonds hanging one under the other from the tip.
+      {{{140000, 210000}, {150000, 150000}, {160000, 210000}}, diamond(150000, 140000, 10000),
+       diamond(150000, 120000, 10000)},
+      // A notch in from the left edge, a diamond touching its tip from the right.
+      {{{90000, 140000}, {130000, 150000}, {90000, 160000}}, diamond(140000, 150000, 10000)},
+  };
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    SCOPED_TRACE(c);
+    engine::SceneRuntime rt;
+    engine::Physics2D ph(rt);
+    DestructibleTerrain* t = makeTerrain(rt, 1.f, 3);
+    auto* dig = rt.createObject("Dig")->addComponent<PolygonClip>();
+    dig->initialize(*t);
+    for (const IntPolygon& cut : cases[c]) {
+      dig->polygon = cut;
+      dig->clip();
+    }
+    DestructibleBlock* b = t->block(1, 1);
+    double ground = 0.0;
+    for (const IntPolygon& p : b->Polygons()) ground += area(p) / 1e10;
+    EXPECT_NEAR(meshFrontArea(*b->Mesh()), ground, 1e-6);
+    for (const IntPolygon& cut : cases[c]) {
+      Vector2 inside = VectorEx::ToVector2f(cut[0]) * 0.25f + VectorEx::ToVector2f(cut[1]) * 0.25f +
+                       VectorEx::ToVector2f(cut[2]) * 0.5f;
+      if (inside.y < 2.f && inside.x > 1.f) {
+        EXPECT_FALSE(frontCovers(*b->Mesh(), inside)) << inside.x << "," << inside.y;
+      }
+    }
+  }
+}
+
+// The polygon library refuses coordinates beyond its range; a clip it refuses in one cell must not
+// have dug the cells before it.
+TEST_F(TerrainTest, AClipRefusedInOneCellChangesNoCell) {
+  DestructibleTerrain* t = makeTerrain(runtime, 1.f, 3);
+  constexpr std::int64_t kBeyondRange = std::int64_t(1) << 62;
+  t->UpdateBlockBounds(1, 0);
+  t->block(1, 0)->UpdateGeometryWithMoreVertices(
+      {{{100000, 100000}, {100000, 0}, {200000, 0}, {kBeyondRange, 100000}}}, t->width(), t->height(), t->depth);
+  const IntPolygons left = t->block(0, 0)->Polygons(), right = t->block(1, 0)->Polygons();
+  const std::size_t leftTriangles = t->block(0, 0)->Mesh()->triangles.size();
+
+  auto* dig = runtime.createObject("Dig")->addComponent<PolygonClip>();
+  dig->initialize(*t);
+  dig->polygon = {{50000, 20000}, {150000, 20000}, {150000, 80000}, {50000, 80000}};
+  engine::Log::Capture log;
+  dig->clip();
+  EXPECT_TRUE(log.contains("Polygon clipping failed"));
+  EXPECT_TRUE(log.contains("The clip of 'Dig' is skipped; no cell changed"));
+  EXPECT_EQ(t->block(0, 0)->Polygons(), left);
+  EXPECT_EQ(t->block(0, 0)->Mesh()->triangles.size(), leftTriangles);
+  EXPECT_EQ(t->block(1, 0)->Polygons(), right);
+
+  // The same clip away from the bad cell digs as usual.
+  dig->polygon = {{20000, 20000}, {80000, 20000}, {80000, 80000}, {20000, 80000}};
+  dig->clip();
+  EXPECT_EQ(t->block(0, 0)->Polygons().size(), 2u);
+}
+
 TEST_F(TerrainTest, BallRestingOnABlockFallsWhenTheBlockIsClippedAway) {
   DestructibleTerrain* t = makeTerrain(runtime, 1.f, 4);
   engine::GameObject* ball = runtime.createObject("Ball");

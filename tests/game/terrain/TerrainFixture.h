@@ -25,6 +25,18 @@ inline DestructibleTerrain* makeTerrain(engine::SceneRuntime& runtime, float blo
   return terrain;
 }
 
+// The solid area of one cell, in scaled terrain units squared.
+inline double solidArea(const DestructibleBlock& block) {
+  double total = 0.0;
+  for (const IntPolygon& p : block.Polygons()) {
+    double a = 0.0;
+    for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+      a += double(p[j].X) * double(p[i].Y) - double(p[i].X) * double(p[j].Y);
+    total += a < 0.0 ? -a * 0.5 : a * 0.5;
+  }
+  return total;
+}
+
 struct TerrainTest : ::testing::Test {
   engine::SceneRuntime runtime;
   engine::Physics2D physics{runtime};
