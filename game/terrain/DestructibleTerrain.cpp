@@ -156,7 +156,7 @@ engine::GameObject* DestructibleTerrain::debugCreateSphere(float x, float y, Des
   engine::GameObject* sphere = gameObject().runtime().createObject("Sphere", &Component::transform());
   sphere->transform().setLocalPosition({x, y, 0.f});
   sphere->transform().setLocalScale(Vector3::one() * 0.1f);
-  auto* filter = sphere->addComponent<engine::MeshFilter>();
+  auto filter = sphere->addComponent<engine::MeshFilter>();
   filter->primitive = engine::PrimitiveType::Sphere;
   filter->mesh = engine::makePrimitiveMesh(engine::PrimitiveType::Sphere);
   sphere->addComponent<engine::MeshRenderer>();

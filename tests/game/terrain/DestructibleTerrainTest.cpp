@@ -259,7 +259,7 @@ TEST_F(TerrainTest, HolesTouchingTheOutlineAtAVertexAreOpenInTheFrontFace) {
     engine::SceneRuntime rt;
     engine::Physics2D ph(rt);
     DestructibleTerrain* t = makeTerrain(rt, 1.f, 3);
-    auto* dig = rt.createObject("Dig")->addComponent<PolygonClip>();
+    auto dig = rt.createObject("Dig")->addComponent<PolygonClip>();
     dig->initialize(*t);
     for (const IntPolygon& cut : cases[c]) {
       dig->polygon = cut;
@@ -290,7 +290,7 @@ TEST_F(TerrainTest, AClipRefusedInOneCellChangesNoCell) {
   const IntPolygons left = t->block(0, 0)->Polygons(), right = t->block(1, 0)->Polygons();
   const std::size_t leftTriangles = t->block(0, 0)->Mesh()->triangles.size();
 
-  auto* dig = runtime.createObject("Dig")->addComponent<PolygonClip>();
+  auto dig = runtime.createObject("Dig")->addComponent<PolygonClip>();
   dig->initialize(*t);
   dig->polygon = {{50000, 20000}, {150000, 20000}, {150000, 80000}, {50000, 80000}};
   engine::Log::Capture log;
