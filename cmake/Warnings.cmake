@@ -1,10 +1,15 @@
-# Every target of ours calls digfall_warnings(); CI turns warnings into errors.
+# Contracting a*b+c into one fused step changes float results between machines and build
+# types; terrain maths and repeatable headless runs need the same bits everywhere.
+add_compile_options(-ffp-contract=off)
+
+# Every target of ours calls digfall_warnings(); CI turns warnings into errors. Shadowed names
+# and hidden virtual overloads are the quiet faults these two catch.
 function(digfall_warnings target)
   get_target_property(kind ${target} TYPE)
   if(kind STREQUAL "INTERFACE_LIBRARY")
     return()
   endif()
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Woverloaded-virtual)
   if(DIGFALL_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -92,7 +92,7 @@ struct ObjectBuilder::Pending {
     ContentContext where;
     TreeResolver* resolver;
   };
-  Pending(AssetStore& assets, Transform* parent) : assets(assets), parent(parent) {}
+  Pending(AssetStore& store, Transform* into) : assets(store), parent(into) {}
   Scope open(std::string file, int depth) {
     resolvers.emplace_back(assets);
     return {std::move(file), &resolvers.back(), depth};

@@ -86,9 +86,10 @@ Tween& Tween::fromValue(std::optional<T> value) {
       } else if constexpr (std::is_same_v<T, U>) {
         track->from(*value, n.relative);
       } else if constexpr (std::is_same_v<T, float> && std::is_same_v<U, Vector3>) {
-        track->from(Vector3(*value, *value, *value), n.relative);
+        // Spelt with U so the branch stays dependent: clang checks a discarded branch otherwise.
+        track->from(U(*value, *value, *value), n.relative);
       } else if constexpr (std::is_same_v<T, float> && std::is_same_v<U, Vector2>) {
-        track->from(Vector2(*value, *value), n.relative);
+        track->from(U(*value, *value), n.relative);
       } else {
         return false;
       }

@@ -123,7 +123,7 @@ void TweenEngine::goTo(Node& n, double position) {
   }
   if (forward) {
     for (int loop = n.loopAt(n.position), last = n.loopAt(position); loop < last; ++loop) {
-      render(n, loop, n.duration);
+      applyAt(n, loop, n.duration);
       if (interrupted()) return;
       n.completedLoops = loop + 1;
       fire(n, n.onStepComplete);
@@ -132,7 +132,7 @@ void TweenEngine::goTo(Node& n, double position) {
     }
   }
   const int loop = n.loopAt(position);
-  render(n, loop, position - double(loop) * n.duration);
+  applyAt(n, loop, position - double(loop) * n.duration);
   if (interrupted()) return;
   n.position = position;
   fire(n, n.onUpdate);
@@ -145,7 +145,7 @@ void TweenEngine::goTo(Node& n, double position) {
   }
 }
 
-void TweenEngine::render(Node& n, int loop, double local) {
+void TweenEngine::applyAt(Node& n, int loop, double local) {
   double t = n.loopType == LoopType::Yoyo && loop % 2 == 1 ? n.duration - local : local;
   float fraction = n.duration > 0 ? float(t / n.duration) : 1.f;
   float eased = n.curve ? n.curve(fraction) : evaluate(n.ease, fraction);
@@ -250,7 +250,7 @@ void TweenEngine::rewindNode(Node& n, bool includeDelay) {
     if (n.isSequence) {
       resetItems(n);
     } else if (targetsAlive(n)) {
-      render(n, 0, 0);
+      applyAt(n, 0, 0);
     }
   }
   n.position = 0;

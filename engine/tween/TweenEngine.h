@@ -79,7 +79,8 @@ class TweenEngine final : public RuntimeSystem {
 
   void advance(Node& n, double delta);
   void goTo(Node& n, double position);
-  void render(Node& n, int loop, double local);
+  // Sets the targets to where the tween stands `local` seconds into loop `loop`.
+  void applyAt(Node& n, int loop, double local);
   void moveItems(Node& sequence, double time);
   void resetItems(Node& sequence);
   void start(Node& n);

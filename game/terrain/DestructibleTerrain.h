@@ -75,7 +75,9 @@ class DestructibleTerrain : public engine::Component, public VornCore::IClipArea
   DestructibleBlock* block(int x, int y) const { return _blocks.at(std::size_t(x + y * resolutionX)).get(); }
   const BlockSimplification& blockSimplification() const { return *_blockSimplification; }
   const engine::Ref<engine::PhysicsMaterial2D>& edgePhysicsMaterial2D() const { return _edgePhysicsMaterial2D; }
-  void setEdgePhysicsMaterial2D(engine::Ref<engine::PhysicsMaterial2D> material) { _edgePhysicsMaterial2D = std::move(material); }
+  void setEdgePhysicsMaterial2D(engine::Ref<engine::PhysicsMaterial2D> edgeMaterial) {
+    _edgePhysicsMaterial2D = std::move(edgeMaterial);
+  }
 
   // Writes the border lines of cell (x, y) into the shared simplification; sides on the terrain's
   // outer edge move one cell outward, so only sides shared with a neighbour count.

@@ -22,7 +22,7 @@ TEST_F(UiTweensTest, FadesChangeOnlyTheAlpha) {
   engine::RectTransform* panel = addRect("Panel", canvasRect(), {100.f, 100.f});
   auto group = panel->gameObject().addComponent<engine::CanvasGroup>();
   auto image = panel->gameObject().addComponent<engine::Image>();
-  image->color = engine::Color(0.2f, 0.4f, 0.6f, 1.f);
+  image->color = engine::Color{0.2f, 0.4f, 0.6f, 1.f};
 
   engine::fade(*group, 0.f, 1.f).setEase(engine::Ease::Linear);
   engine::fade(static_cast<engine::Graphic&>(*image), 0.5f, 1.f).setEase(engine::Ease::Linear);

@@ -7,7 +7,7 @@ namespace uitest {
 
 // A sprite of a given size in its texture.
 struct TestSprite : engine::Asset, engine::UiSprite {
-  explicit TestSprite(engine::Rect rect = {0.f, 0.f, 10.f, 10.f}) : rect(rect) {}
+  explicit TestSprite(engine::Rect inTexture = {0.f, 0.f, 10.f, 10.f}) : rect(inTexture) {}
   engine::Rect textureRect() const override { return rect; }
   engine::Rect rect;
 };

@@ -44,9 +44,9 @@ TEST_F(DestructibleTerrainRenderTest, ClippedTerrainShowsGroundAndTunnels) {
   }
   terrain->initialize();
   for (const auto& block : terrain->blocks()) {
-    auto* renderer = block->getComponent<engine::MeshRenderer>();
-    ASSERT_TRUE(renderer);
-    EXPECT_EQ(renderer->material(), material.get());
+    auto* meshRenderer = block->getComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(meshRenderer);
+    EXPECT_EQ(meshRenderer->material(), material.get());
     EXPECT_EQ(block->getComponent<engine::MeshFilter>()->mesh, block->Mesh());
   }
 

@@ -64,8 +64,8 @@ TEST_F(VideoButtonUITest, PressesReachTheDelegateAtOnceOrAfterTheBounce) {
                         Case{false, true, 0, 1, 1}}) {
     SCOPED_TRACE(::testing::Message() << c.useAsButton << c.instant);
     VideoButtonUI* video = make(c.useAsButton, c.instant);
-    engine::PointerEventData data;
-    video->onPointerDown(data);
+    engine::PointerEventData pointer;
+    video->onPointerDown(pointer);
     EXPECT_EQ(listener->presses, c.atDown);
     // An instant press has made the button non-interactable already.
     button->setInteractable(true);
@@ -98,8 +98,8 @@ TEST_F(VideoButtonUITest, AsAPlainLabelItPassesClicksToItsParents) {
   for (bool useAsButton : {false, true}) {
     SCOPED_TRACE(useAsButton);
     VideoButtonUI* video = make(useAsButton, false);
-    engine::PointerEventData data;
-    video->onPointerClick(data);
+    engine::PointerEventData pointer;
+    video->onPointerClick(pointer);
     EXPECT_EQ(parent->clicks, useAsButton ? 0 : 1);
   }
 }
