@@ -126,7 +126,9 @@ bool GameApp::start() {
     }
   }
   engine::Log::info("[GameApp::start] content " + _options.contentDir + ", data " + _data.root().string());
-  if (!_runtime.loadScene(_options.scene)) {
+  // A start scene with content errors would leave an empty or half-built game running.
+  engine::Scene* scene = _runtime.loadScene(_options.scene);
+  if (!scene || scene->loadedWithErrors()) {
     engine::Log::error("[GameApp::start] the start scene '" + _options.scene + "' could not be loaded");
     return false;
   }
