@@ -195,6 +195,16 @@ TEST_F(VornAnalyticsTest, NoBaseAddressSendsNothingAndSaysSoOnce) {
   EXPECT_FALSE(log.contains("s3cret"));
 }
 
+TEST_F(VornAnalyticsTest, APlainHttpBackendElsewhereGetsNothing) {
+  engine::Log::Capture log;
+  VornAnalytics* uploader = makeUploader("http://api.example.com/", "s3cret");
+  uploader->updateSave();
+  runtime.frame(1.f / 60.f);
+  EXPECT_TRUE(log.contains("the backend address (setting 'backendUrl') is not an https address")) << log.text();
+  EXPECT_EQ(client.inFlight(), 0u);
+  EXPECT_FALSE(log.contains("s3cret"));
+}
+
 TEST_F(VornAnalyticsTest, AssetsWithTheSameNameUploadTheLaterOne) {
   DataSO later;
   later.setName("DataSO");
