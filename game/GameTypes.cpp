@@ -2,7 +2,10 @@
 
 #include "game/audio/GameAudioTypes.h"
 #include "game/balls/BallTypes.h"
+#include "game/camera/CameraTypes.h"
 #include "game/data/GameDataTypes.h"
+#include "game/draw/DrawRegistry.h"
+#include "game/items/ItemRegistry.h"
 #include "game/level/LevelTypes.h"
 #include "game/obstacles/ObstacleTypes.h"
 #include "game/services/GameServicesTypes.h"
@@ -19,7 +22,10 @@ void registerGameTypes(engine::TypeRegistry& types) {
   registerGameUiTypes(types);
   registerLevelTypes(types);
   registerBallTypes(types);
+  registerCameraTypes(types);
   registerObstacleTypes(types);
+  registerDrawTypes(types);
+  registerItemTypes(types);
 }
 
 }  // namespace digfall

@@ -73,6 +73,9 @@ ImGuiDebugGui::ImGuiDebugGui(ImGuiContext* context, Renderer& renderer, Window* 
   _drawPass = _renderer.addOverlayPass([this](RenderContext& c) { drawFrame(c); }, kDrawOrder);
   if (_window) _eventHook = _window->addEventHook([this](const SDL_Event& e) { return handleEvent(e); });
   DebugGui::bind(this);
+  // Dear ImGui's frames chain into each other (input, window state): over a headless renderer
+  // the GUI asks for every one, each drawn frame for the next.
+  _renderer.requestFrame();
 }
 
 ImGuiDebugGui::~ImGuiDebugGui() {
@@ -164,6 +167,7 @@ void ImGuiDebugGui::drawFrame(RenderContext& context) {
   ImDrawData* data = ImGui::GetDrawData();
   _lastFrameVertices = data ? data->TotalVtxCount : 0;
   ImGui_ImplSDLRenderer_RenderDrawData(data);
+  _renderer.requestFrame();
 }
 
 }  // namespace engine

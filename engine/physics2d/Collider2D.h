@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -63,6 +64,7 @@ class Collider2D : public Component {
 
  private:
   friend struct Physics2D::World;
+  friend class ContactNotices2D;
 
   bool _isTrigger = false;
   Vector2 _offset;
@@ -77,6 +79,7 @@ class Collider2D : public Component {
   Quaternion _builtRotation;
   Vector3 _builtScale;
   int _builtLayer = 0;
+  std::uint32_t _listenedStep = 0;  // the last step whose contacts somebody heard
 };
 
 class CircleCollider2D : public Collider2D {

@@ -93,12 +93,11 @@ void Physics2D::physicsStep(float fixedDelta) {
   w.applyPending();
   w.pushTransforms(fixedDelta);
   w.stepping = true;
-  w.begunThisStep.clear();
   w.world.Step(fixedDelta, kVelocityIterations, kPositionIterations);
   w.stepping = false;
   w.pullTransforms();
   w.applyPending();
-  w.deliverNotices();
+  w.notices.deliver();
   w.checkJoints(fixedDelta);
 }
 

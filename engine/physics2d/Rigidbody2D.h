@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Quaternion.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics2d/ForceMode2D.h"
 #include "engine/physics2d/Physics2D.h"
@@ -70,8 +71,10 @@ class Rigidbody2D : public Component {
   bool _simulated = true;
 
   b2Body* _body = nullptr;
-  Vector2 _syncedPosition;  // pose last exchanged with the transform
+  Vector2 _syncedPosition;  // Box2D's pose when last exchanged with the transform
   float _syncedAngle = 0.f;
+  Vector2 _shownPosition;  // the transform's pose then, as it reads back
+  Quaternion _shownRotation;
   bool _hasMoveTarget = false;
   Vector2 _moveTarget;
   bool _hasMoveRotation = false;

@@ -88,6 +88,7 @@ struct Physics3D::World : btOverlapFilterCallback {
   void syncBody(Rigidbody& body);
   void syncCollider(Collider& collider);
   void rebuildCompound(Rigidbody& body);
+  void clearCompound(BodyState& body);
   void unbuild(Collider& collider);
   void readd(btCollisionObject& object);
   void refilter();

@@ -196,18 +196,19 @@ Physics3D::World::World(SceneRuntime& runtime_) : runtime(runtime_) {
 }
 
 Physics3D::World::~World() {
-  // Components outlive the world in some teardowns: leave them unbuilt, out of any world.
-  for (auto& r : colliders)
-    if (Object::alive(r.id()) && r.raw()->_state) {
-      Collider& c = *r.raw();
-      if (c._state->object && c._state->built) world.removeCollisionObject(c._state->object.get());
-      c._state.reset();
-    }
+  // Components outlive the world in some teardowns: leave them unbuilt, out of any world. Bodies
+  // go first, while the shapes their compounds point at still exist.
   for (auto& r : bodies)
     if (Object::alive(r.id()) && r.raw()->_state) {
       Rigidbody& rb = *r.raw();
       if (rb._state->inWorld) world.removeRigidBody(rb._state->body.get());
       rb._state.reset();
+    }
+  for (auto& r : colliders)
+    if (Object::alive(r.id()) && r.raw()->_state) {
+      Collider& c = *r.raw();
+      if (c._state->object && c._state->built) world.removeCollisionObject(c._state->object.get());
+      c._state.reset();
     }
   world.getPairCache()->setOverlapFilterCallback(nullptr);
 }
@@ -219,7 +220,7 @@ Physics3D::World* Physics3D::World::current() {
 
 // ---- registration: building waits for the next sync
 
-// Colliders find their body again at the next sync (Collider::attachedRigidbody changes).
+// Colliders find the new body at the next sync (Collider::attachedRigidbody changes).
 void Physics3D::World::addBody(Rigidbody& rb) {
   rb._state = std::make_unique<BodyState>();
   rb._state->world = this;
@@ -229,6 +230,10 @@ void Physics3D::World::addBody(Rigidbody& rb) {
 void Physics3D::World::removeBody(Rigidbody& rb) {
   eraseRef(bodies, rb);
   if (!rb._state) return;
+  // Its colliders build again at the next sync: static, on a body above, or on this one when it
+  // comes back. Raw pointers: colliders destroyed together with the body still read here.
+  for (auto& r : colliders)
+    if (Collider* c = r.raw(); c && c->_state && c->_state->owner.id() == rb.id()) unbuild(*c);
   if (rb._state->inWorld) world.removeRigidBody(rb._state->body.get());
   rb._state.reset();
 }
@@ -248,7 +253,8 @@ void Physics3D::World::removeCollider(Collider& c) {
 void Physics3D::World::unbuild(Collider& c) {
   ColliderState& s = *c._state;
   if (s.object && s.built) world.removeCollisionObject(s.object.get());
-  if (Rigidbody* rb = s.body.raw(); rb && Object::alive(s.body.id()) && rb->_state) rb->_state->shapeDirty = true;
+  // The body's compound lets go of the shape now; the next sync fills it again.
+  if (Rigidbody* rb = s.body.raw(); rb && Object::alive(s.body.id()) && rb->_state) clearCompound(*rb->_state);
   s.object.reset();
   s.shape.reset();
   s.body.reset();
@@ -274,7 +280,7 @@ void Physics3D::World::syncCollider(Collider& c) {
   Rigidbody* owner = c.attachedRigidbody();
   const bool trigger = c.isTrigger;
   const int layer = c.layer();
-  if (s.built && (s.owner.get() != owner || !(s.builtShape == shape) || s.builtScale != scale ||
+  if (s.built && (s.owner.id() != (owner ? owner->id() : ObjectId{}) || !(s.builtShape == shape) || s.builtScale != scale ||
                   s.builtTrigger != trigger || (s.object && s.builtLayer != layer)))
     unbuild(c);
   if (!s.built) {
@@ -317,9 +323,14 @@ void Physics3D::World::syncCollider(Collider& c) {
   }
 }
 
+void Physics3D::World::clearCompound(BodyState& b) {
+  while (b.compound.getNumChildShapes() > 0) b.compound.removeChildShapeByIndex(b.compound.getNumChildShapes() - 1);
+  b.shapeDirty = true;
+}
+
 void Physics3D::World::rebuildCompound(Rigidbody& rb) {
   BodyState& b = *rb._state;
-  while (b.compound.getNumChildShapes() > 0) b.compound.removeChildShapeByIndex(b.compound.getNumChildShapes() - 1);
+  clearCompound(b);
   const btTransform bodyInverse = poseOf(rb.transform()).inverse();
   for (auto& r : colliders) {
     Collider* c = r.get();

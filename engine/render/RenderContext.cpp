@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/ScreenGeometry.h"
 #include "engine/render/Texture.h"
 #include "engine/services/Log.h"
 
@@ -19,6 +20,21 @@ namespace {
 Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
 SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+// RGBA bytes in one word, red lowest, as RGBA32 pixels lie in memory on this machine.
+std::uint32_t packed(SDL_Color c) {
+  return std::uint32_t(c.r) | std::uint32_t(c.g) << 8 | std::uint32_t(c.b) << 16 | std::uint32_t(c.a) << 24;
+}
+SDL_Color unpacked(std::uint32_t v) { return {Uint8(v), Uint8(v >> 8), Uint8(v >> 16), Uint8(v >> 24)}; }
+constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+
+// Channel by channel, as SDL's colour modulation multiplies.
+std::uint32_t modulated(std::uint32_t pixel, std::uint32_t tint) {
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8)
+    out |= (((pixel >> shift) & 0xFFu) * ((tint >> shift) & 0xFFu) / 255u) << shift;
+  return out;
+}
 
 // Texture coordinates of a source rect (texture pixels from the bottom) over a whole texture.
 struct UvRect {
@@ -49,8 +65,11 @@ Vector2 rayToEdge(Vector2 centre, Vector2 size, float radians) {
 
 }  // namespace
 
+RenderContext::Backend::Backend(SDL_Renderer* sdl) : renderer(sdl) {}
+
 RenderContext::Backend::~Backend() {
   for (auto& [id, upload] : uploads) SDL_DestroyTexture(upload.sdl);
+  for (auto& [key, copy] : tints) SDL_DestroyTexture(copy.sdl);
 }
 
 SDL_Texture* RenderContext::Backend::upload(const Texture& texture) {
@@ -75,7 +94,47 @@ SDL_Texture* RenderContext::Backend::upload(const Texture& texture) {
   }
   SDL_UpdateTexture(entry.sdl, nullptr, texture.pixels().data(), texture.width() * 4);
   entry.version = texture.version();
+  std::span<const std::uint8_t> bytes = texture.pixels();
+  entry.opaque = true;
+  bool uniform = true;
+  for (std::size_t i = 0; i + 3 < bytes.size(); i += 4) {
+    entry.opaque = entry.opaque && bytes[i + 3] == 255;
+    uniform = uniform && std::equal(bytes.begin() + std::ptrdiff_t(i), bytes.begin() + std::ptrdiff_t(i + 4), bytes.begin());
+  }
+  entry.uniform.reset();
+  if (uniform && bytes.size() >= 4) entry.uniform = packed({bytes[0], bytes[1], bytes[2], bytes[3]});
   return entry.sdl;
+}
+
+RenderContext::Backend::Tinted* RenderContext::Backend::tinted(const Texture& texture, std::uint32_t tint, bool opaque) {
+  Tinted& entry = tints[{texture.id(), tint}];
+  entry.frame = frame;
+  if (entry.sdl && entry.version == texture.version()) return &entry;
+  if (entry.sdl) SDL_DestroyTexture(entry.sdl);
+  entry.sdl = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
+                                texture.height());
+  if (!entry.sdl) {
+    tints.erase({texture.id(), tint});
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(entry.sdl, SDL_BLENDMODE_BLEND);
+  std::span<const std::uint8_t> bytes = texture.pixels();
+  std::vector<std::uint32_t> pixels(bytes.size() / 4);
+  for (std::size_t i = 0; i < pixels.size(); ++i)
+    pixels[i] = modulated(packed({bytes[i * 4], bytes[i * 4 + 1], bytes[i * 4 + 2], bytes[i * 4 + 3]}), tint);
+  SDL_UpdateTexture(entry.sdl, nullptr, pixels.data(), texture.width() * 4);
+  entry.version = texture.version();
+  entry.opaque = opaque;
+  return &entry;
+}
+
+void RenderContext::Backend::endFrame() {
+  std::erase_if(tints, [&](const auto& item) {
+    if (item.second.frame == frame) return false;
+    SDL_DestroyTexture(item.second.sdl);
+    return true;
+  });
+  ++frame;
 }
 
 void RenderContext::Backend::dropGone() {
@@ -111,26 +170,104 @@ void RenderContext::setClipRect(std::optional<PixelRect> rect) {
   SDL_RenderSetClipRect(_backend->renderer, &clip);
 }
 
+bool RenderContext::Backend::blit(SDL_Texture* texture, const Texture* picture, const ScreenQuad& quad) {
+  // The pixels whose centres the quad covers, as the rasterizer fills them; rows from the top.
+  auto edge = [](float v) { return std::ceil(v - 0.5f); };
+  const float left = edge(quad.min.x), right = edge(quad.max.x);
+  const float top = edge(float(height) - quad.max.y), bottom = edge(float(height) - quad.min.y);
+  const float shownLeft = std::max(left, 0.f), shownRight = std::min(right, float(width));
+  const float shownTop = std::max(top, 0.f), shownBottom = std::min(bottom, float(height));
+  if (!(shownLeft < shownRight && shownTop < shownBottom)) return true;  // nothing of it on the frame
+  const SDL_Rect destination{int(shownLeft), int(shownTop), int(shownRight - shownLeft), int(shownBottom - shownTop)};
+  const std::uint32_t tint = packed(toSdl(quad.color));
+  if (!texture) {
+    flush(nullptr);
+    fill(destination, tint);
+    return true;
+  }
+  const Upload& upload = uploads[picture->id()];
+  if (upload.uniform) {  // a picture of one colour (a white sprite) is a fill
+    flush(texture);
+    fill(destination, modulated(*upload.uniform, tint));
+    return true;
+  }
+  // The texels under the shown part, rounded to whole ones as SDL's own clipped blits do.
+  const float tw = float(picture->width()), th = float(picture->height());
+  const float sx0 = quad.uvAtMin.x * tw, sx1 = quad.uvAtMax.x * tw;
+  const float sy0 = (1.f - quad.uvAtMax.y) * th, sy1 = (1.f - quad.uvAtMin.y) * th;
+  constexpr float kSlack = 0.01f;
+  if (!(sx0 < sx1 && sy0 < sy1) || sx0 < -kSlack || sy0 < -kSlack || sx1 > tw + kSlack || sy1 > th + kSlack)
+    return false;
+  auto texel = [](float from, float perPixel, float pixels, float limit) {
+    return int(std::clamp(std::round(from + pixels * perPixel), 0.f, limit));
+  };
+  const float kx = (sx1 - sx0) / (right - left), ky = (sy1 - sy0) / (bottom - top);
+  const int x0 = texel(sx0, kx, shownLeft - left, tw), x1 = texel(sx0, kx, shownRight - left, tw);
+  const int y0 = texel(sy0, ky, shownTop - top, th), y1 = texel(sy0, ky, shownBottom - top, th);
+  if (x1 <= x0 || y1 <= y0) return false;
+  const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
+  SDL_Texture* copy = texture;
+  bool opaque = upload.opaque && tint >> 24 == 255;
+  if (tint != kWhite) {
+    Tinted* tinted = this->tinted(*picture, tint, opaque);
+    if (!tinted) return false;
+    copy = tinted->sdl;
+  }
+  flush(texture);
+  // Opaque pixels need no blending, and SDL copies them many times faster without it.
+  if (opaque) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer, copy, &source, &destination);
+  if (opaque) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+void RenderContext::Backend::fill(const SDL_Rect& rect, std::uint32_t rgba) {
+  const SDL_Color c = unpacked(rgba);
+  SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(renderer, &rect);
+}
+
+void RenderContext::Backend::flush(SDL_Texture* texture) {
+  if (batchIndices.empty()) return;
+  const float h = float(height);
+  sdlVertices.clear();
+  for (const Vertex2D& v : batch)
+    sdlVertices.push_back({{v.position.x, h - v.position.y}, toSdl(v.color), {v.uv.x, 1.f - v.uv.y}});
+  sdlIndices.assign(batchIndices.begin(), batchIndices.end());
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer, texture, sdlVertices.data(), int(sdlVertices.size()), sdlIndices.data(),
+                     int(sdlIndices.size()));
+  batch.clear();
+  batchIndices.clear();
+}
+
 void RenderContext::drawTriangles(const Texture* texture, std::span<const Vertex2D> vertices,
                                   std::span<const std::uint32_t> indices) {
   if (vertices.empty() || indices.size() < 3) return;
   SDL_Texture* sdlTexture = texture ? _backend->upload(*texture) : nullptr;
   if (texture && !sdlTexture) return;
-  float h = float(height());
-  std::vector<SDL_Vertex> sdlVertices;
-  sdlVertices.reserve(vertices.size());
-  for (const Vertex2D& v : vertices)
-    sdlVertices.push_back({{v.position.x, h - v.position.y}, toSdl(v.color), {v.uv.x, 1.f - v.uv.y}});
-  std::vector<int> sdlIndices;
-  sdlIndices.reserve(indices.size() - indices.size() % 3);
+  Backend& b = *_backend;
+  const Vector2 frame{float(b.width), float(b.height)};
+  auto valid = [&](std::size_t from, std::size_t count) {
+    for (std::size_t k = from; k < from + count; ++k)
+      if (indices[k] >= vertices.size()) return false;
+    return true;
+  };
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-    if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size())
-      continue;
-    for (std::size_t k = 0; k < 3; ++k) sdlIndices.push_back(int(indices[i + k]));
+    if (!valid(i, 3)) continue;
+    // Two triangles that make an axis-aligned rect take SDL's blit or fill instead.
+    if (i + 5 < indices.size() && valid(i + 3, 3)) {
+      std::optional<ScreenQuad> quad = screenQuad(vertices, indices.subspan(i).first<6>());
+      if (quad && b.blit(sdlTexture, texture, *quad)) {
+        i += 3;
+        continue;
+      }
+    }
+    clipTriangle({vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, frame, b.batch,
+                 b.batchIndices);
   }
-  SDL_SetRenderDrawBlendMode(_backend->renderer, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(_backend->renderer, sdlTexture, sdlVertices.data(), int(sdlVertices.size()), sdlIndices.data(),
-                     int(sdlIndices.size()));
+  b.flush(sdlTexture);
 }
 
 void RenderContext::fillRect(PixelRect rect, Color color) {

@@ -178,13 +178,21 @@ std::vector<std::uint8_t> Renderer::renderCamera(const Camera& camera, ScreenSiz
   return renderOffscreen(camera, size, aspect.value_or(ratio), gatherScene());
 }
 
-void Renderer::render() {
-  SceneRuntime& runtime = SceneRuntime::current();
-  std::vector<Camera*> cameras = runtime.findObjectsOfType<Camera>();
+std::vector<Camera*> Renderer::camerasByDepth() const {
+  std::vector<Camera*> cameras = SceneRuntime::current().findObjectsOfType<Camera>();
   std::erase_if(cameras, [](const Camera* c) { return !c->enabled(); });
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  SceneView scene = gatherScene();
+  return cameras;
+}
 
+std::vector<Camera*> Renderer::frameCameras(std::vector<Camera*> cameras) {
+  std::erase_if(cameras, [](const Camera* c) { return c->targetTexture != nullptr; });
+  return cameras;
+}
+
+void Renderer::render() {
+  std::vector<Camera*> cameras = camerasByDepth();
+  SceneView scene = gatherScene();
   for (Camera* camera : cameras) {
     RenderTexture* target = camera->targetTexture.get();
     if (!target) continue;
@@ -192,8 +200,16 @@ void Renderer::render() {
         renderOffscreen(*camera, {target->width(), target->height()}, camera->aspect(), scene);
     if (!pixels.empty()) target->setPixels(target->width(), target->height(), pixels);
   }
-  std::erase_if(cameras, [](const Camera* c) { return c->targetTexture != nullptr; });
+  if (headless() && !_frameRequested) {
+    _frameUndrawn = true;
+    return;
+  }
+  _frameRequested = false;
+  drawFrame(frameCameras(std::move(cameras)), scene);
+}
 
+void Renderer::drawFrame(const std::vector<Camera*>& cameras, const SceneView& scene) {
+  _frameUndrawn = false;
   beginDrawing();
   if (cameras.empty()) _context->clear(Color::black());
   for (Camera* camera : cameras) drawCamera(*camera, camera->aspect(), scene);
@@ -201,6 +217,7 @@ void Renderer::render() {
   for (const Pass& pass : _passes) pass.draw(*_context);
   _context->setClipRect(std::nullopt);
   _context->backend().dropGone();
+  _context->backend().endFrame();
 
   if (!_surface) {
     SDL_SetRenderTarget(_renderer, nullptr);
@@ -209,7 +226,8 @@ void Renderer::render() {
   }
 }
 
-std::vector<std::uint8_t> Renderer::readPixels() const {
+std::vector<std::uint8_t> Renderer::readPixels() {
+  if (_frameUndrawn) drawFrame(frameCameras(camerasByDepth()), gatherScene());
   int width = _context->width();
   int height = _context->height();
   std::vector<std::uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4);
@@ -221,12 +239,13 @@ std::vector<std::uint8_t> Renderer::readPixels() const {
   return pixels;
 }
 
-bool Renderer::saveScreenshot(const std::filesystem::path& file) const {
-  if (_context->width() == 0) {
+bool Renderer::saveScreenshot(const std::filesystem::path& file) {
+  if (_context->width() == 0 && !_frameUndrawn) {
     Log::error("Renderer: no frame rendered yet, no screenshot written");
     return false;
   }
-  return writePng(file, _context->width(), _context->height(), readPixels());
+  std::vector<std::uint8_t> pixels = readPixels();
+  return writePng(file, _context->width(), _context->height(), pixels);
 }
 
 }  // namespace engine

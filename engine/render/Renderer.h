@@ -5,6 +5,11 @@
 // (the UI) in order. SDL's renderer with GPU acceleration over a window; SDL's software renderer
 // on an off-screen surface when headless, so a run can save what it drew as a PNG.
 //
+// Headless, nobody sees a frame, so one is drawn only when something asks for it: requestFrame()
+// has the next render() draw, and readPixels() or saveScreenshot() first draw the scene as it
+// stands when the last frame went undrawn. Cameras with a target texture draw every frame all
+// the same (their texture is what asks).
+//
 // Projection uses each camera's viewport points scaled to the frame size; the app keeps
 // engine::Screen at the same size, as it does for the window.
 //
@@ -54,6 +59,8 @@ class Renderer : public RuntimeSystem {
   Renderer& operator=(const Renderer&) = delete;
 
   void render() override;
+  // Headless: the next render() draws its frame (windowed renderers draw every frame anyway).
+  void requestFrame() { _frameRequested = true; }
 
   // Frame size in pixels.
   ScreenSize size() const;
@@ -79,9 +86,9 @@ class Renderer : public RuntimeSystem {
                                          std::optional<float> aspect = std::nullopt);
 
   // The last rendered frame as RGBA bytes, top row first (width * height * 4).
-  std::vector<std::uint8_t> readPixels() const;
+  std::vector<std::uint8_t> readPixels();
   // Writes the last rendered frame as a PNG (for --screenshot); false, logged, on failure.
-  bool saveScreenshot(const std::filesystem::path& file) const;
+  bool saveScreenshot(const std::filesystem::path& file);
 
  private:
   struct Pass {
@@ -102,6 +109,11 @@ class Renderer : public RuntimeSystem {
   SceneView gatherScene() const;
   // One camera over the current target: clears with its background unless it is an overlay.
   void drawCamera(const Camera& camera, float aspect, const SceneView& scene);
+  // Enabled cameras by depth, and those of them that draw into the frame.
+  std::vector<Camera*> camerasByDepth() const;
+  static std::vector<Camera*> frameCameras(std::vector<Camera*> cameras);
+  // The frame: its cameras, then the overlay passes; presented when windowed.
+  void drawFrame(const std::vector<Camera*>& cameras, const SceneView& scene);
   // drawCamera into a fresh off-screen target, read back; the previous target is restored.
   std::vector<std::uint8_t> renderOffscreen(const Camera& camera, ScreenSize size, float aspect,
                                             const SceneView& scene);
@@ -113,6 +125,8 @@ class Renderer : public RuntimeSystem {
   LightSetup _defaultLight;
   std::vector<Pass> _passes;
   int _nextHandle = 1;
+  bool _frameRequested = false;
+  bool _frameUndrawn = false;  // headless: the last render() skipped its frame
 
   static inline Renderer* _current = nullptr;
   Renderer* _previous;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics2d/ContactReceiver2D.h"
 #include "engine/scene/SceneRuntime.h"
 
 namespace engine {
@@ -58,6 +59,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->_gameObject = this;
   _components.push_back(std::move(component));
+  if (auto* receiver = dynamic_cast<ContactReceiver2D*>(raw)) _contactReceivers2D.push_back({raw->id(), receiver});
   _runtime->registerComponent(raw);
 }
 

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class ContactReceiver2D;
 class Scene;
 class SceneRuntime;
 class Transform;
@@ -70,6 +71,16 @@ class GameObject : public Object {
   template <class T>
   T* getComponentInParent() const;
 
+  // The components that take 2D contact notices, in add order. Each is found once, when it is
+  // added, so the physics step never asks a component for its type; one marked destroyed stays
+  // listed until it is freed.
+  struct ContactReceiverSlot {
+    ObjectId component;
+    ContactReceiver2D* receiver;
+  };
+  std::span<const ContactReceiverSlot> contactReceivers2D() const { return _contactReceivers2D; }
+  bool hasContactReceivers2D() const { return !_contactReceivers2D.empty(); }
+
  private:
   friend class SceneRuntime;
   friend class Transform;
@@ -88,6 +99,7 @@ class GameObject : public Object {
   Scene* _scene = nullptr;
   Transform* _transform = nullptr;
   std::vector<std::unique_ptr<Component>> _components;
+  std::vector<ContactReceiverSlot> _contactReceivers2D;
 };
 
 

@@ -240,6 +240,8 @@ void SceneRuntime::destroyImmediate(Object* target) {
 
 void SceneRuntime::freeComponent(Component* component) {
   unregisterComponent(component);
+  std::erase_if(component->gameObject()._contactReceivers2D,
+                [&](const GameObject::ContactReceiverSlot& slot) { return slot.component == component->id(); });
   auto& list = component->gameObject()._components;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
   if (it != list.end()) list.erase(it);

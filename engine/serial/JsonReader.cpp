@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/scene/GameObject.h"
 #include "engine/serial/JsonValues.h"
 
 namespace engine {
@@ -80,6 +81,11 @@ void JsonReader::rotation(Quaternion& v) {
 
 void JsonReader::reference(Object*& target, const RefTarget& accepted) {
   target = resolve(*_current);
+  // Objects carry no id of their own for their transform: a transform field names the object.
+  if (auto* object = dynamic_cast<GameObject*>(target); object && !accepted.accepts(target) &&
+                                                         accepted.accepts(&object->transform())) {
+    target = &object->transform();
+  }
   if (target && !accepted.accepts(target)) {
     fail("reference to a '" + readableName(typeid(*target)) + "' where a '" + readableName(accepted.type) +
          "' is expected");

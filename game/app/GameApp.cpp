@@ -186,8 +186,11 @@ bool GameApp::step() {
 
 int GameApp::run() {
   if (!start()) return 1;
-  for (int frame = 0; _options.frames < 0 || frame < _options.frames; ++frame)
+  for (int frame = 0; _options.frames < 0 || frame < _options.frames; ++frame) {
+    // Headless frames are drawn only when asked for: the screenshot's is the last one.
+    if (_renderer && !_options.screenshot.empty() && frame + 1 == _options.frames) _renderer->requestFrame();
     if (!step()) break;
+  }
   quit();
   if (!_options.screenshot.empty()) {
     if (!_renderer || !_renderer->saveScreenshot(_options.screenshot)) {

@@ -101,15 +101,16 @@ void Door::damage(IBall& ball) {
 
 void Door::brokeChains() {
   if (engine::HingeJoint2D* chain = _brokeChainJoint.get()) chain->breakForce = 0.f;
-  engine::Transform* intact = _lockEntity.get();
-  if (engine::Transform* cracked = _lockEntityCracked.get()) {
+  engine::GameObject* intact = _lockEntity.get();
+  if (engine::GameObject* cracked = _lockEntityCracked.get()) {
     if (intact) {
-      cracked->setPosition(intact->position());
-      cracked->setRotation(intact->rotation());
+      cracked->transform().setPosition(intact->transform().position());
+      cracked->transform().setRotation(intact->transform().rotation());
     }
-    cracked->setParent(nullptr, true);
+    cracked->transform().setParent(nullptr, true);
+    cracked->setActive(true);
   }
-  if (intact) intact->gameObject().setActive(false);
+  if (intact) intact->setActive(false);
   explosion();
   _delayTween = VornExtensions::delayCall(this, _destroyDelay, [this] { removeFragments(); });
 }
@@ -122,8 +123,7 @@ void Door::explosion() {
 void Door::removeFragments() {
   for (const auto& f : _padlockFragments)
     if (engine::GameObject* fragment = f.get()) fragment->setActive(false);
-  if (engine::Transform* cracked = _lockEntityCracked.get())
-    gameObject().runtime().destroy(&cracked->gameObject());
+  if (engine::GameObject* cracked = _lockEntityCracked.get()) gameObject().runtime().destroy(cracked);
 }
 
 void Door::onTransitionOn(engine::Object*, Vorn::Event<Vorn::ObjectPayload>&) {

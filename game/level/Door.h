@@ -56,10 +56,10 @@ class Door : public engine::Component {
 
   engine::Ref<engine::Text> _countText3D;
   engine::Ref<engine::HingeJoint2D> _brokeChainJoint;
-  engine::Ref<engine::Transform> _lockEntity;
-  engine::Ref<engine::Transform> _lockEntityCracked;
+  engine::Ref<engine::GameObject> _lockEntity;
+  engine::Ref<engine::GameObject> _lockEntityCracked;
   std::vector<engine::Ref<engine::GameObject>> _padlockFragments;
-  engine::Ref<engine::Transform> _explosionLocation;
+  engine::Ref<engine::GameObject> _explosionLocation;
   float _explosionForce = 10.f;
   float _upwardsModifier = 1.f;
   float _explosionRadius = 3.f;

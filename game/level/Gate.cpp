@@ -3,6 +3,7 @@
 #include "engine/scene/SceneRuntime.h"
 #include "engine/serial/Archive.h"
 #include "game/data/LevelPartData.h"
+#include "game/items/ItemPlatform.h"
 #include "game/level/Door.h"
 
 namespace VornCore {
@@ -11,9 +12,11 @@ void Gate::initialize(GateDelegate* gateDelegate, const LevelPartData& levelPart
   _gateDelegate = gateDelegate;
   _clipArea = &clipArea;
   if (Door* door = _door.get()) door->initialize(this, levelPartData.doorHealth);
+  if (ItemPlatform* platform = _itemPlatform.get()) platform->initialize(levelPartData.itemsSO, clipArea, this);
 }
 
 void Gate::preTransitionPreparations() {
+  if (ItemPlatform* platform = _itemPlatform.get()) platform->hideItems();
   if (Door* door = _door.get()) door->brokeChains();
 }
 
@@ -36,6 +39,9 @@ int Gate::health() const {
   return door ? door->health() : 0;
 }
 
-void Gate::serialize(engine::Archive& ar) { ar("_door", _door); }
+void Gate::serialize(engine::Archive& ar) {
+  ar("_door", _door);
+  ar("_itemPlatform", _itemPlatform);
+}
 
 }  // namespace VornCore

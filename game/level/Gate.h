@@ -10,6 +10,7 @@
 namespace VornCore {
 
 class Door;
+class ItemPlatform;
 struct LevelPartData;
 
 // The bottom of a level part: its door and the platform that offers the part's tools. It passes
@@ -26,11 +27,13 @@ class Gate : public engine::Component, public DoorDelegate, public ItemPlatformD
 
   int health() const;
   Door* door() const { return _door.get(); }
+  ItemPlatform* itemPlatform() const { return _itemPlatform.get(); }
 
   void serialize(engine::Archive& ar) override;
 
  private:
   engine::Ref<Door> _door;
+  engine::Ref<ItemPlatform> _itemPlatform;
   engine::Ref<GateDelegate> _gateDelegate;
   engine::Ref<IClipArea> _clipArea;
 };

@@ -60,18 +60,29 @@ int LevelManager::getLevelIndex() {
   return _levelIndex;
 }
 
-LevelSO* LevelManager::currentLevel() {
+LevelSO* LevelManager::choose(int& index) const {
   int t = tutorialIndex();
-  if (t < int(_tutorialLevels.size())) return _tutorialLevels[std::size_t(t)].get();
+  if (t < int(_tutorialLevels.size())) {
+    index = _levelIndex;
+    return _tutorialLevels[std::size_t(t)].get();
+  }
   int n = int(_levels.size());
   int l = level();
   if (l <= n) {
-    _levelIndex = l - 1;
+    index = l - 1;
     return l >= 1 ? _levels[std::size_t(l - 1)].get() : nullptr;
   }
+  index = _levelIndex;
   if (_suffeledLevels.empty()) return nullptr;
-  _levelIndex = l % int(_suffeledLevels.size());
-  return _suffeledLevels[std::size_t(_levelIndex)].get();
+  index = l % int(_suffeledLevels.size());
+  return _suffeledLevels[std::size_t(index)].get();
+}
+
+LevelSO* LevelManager::currentLevel() { return choose(_levelIndex); }
+
+const LevelSO* LevelManager::currentLevel() const {
+  int index = 0;
+  return choose(index);
 }
 
 void LevelManager::requestSave() {

@@ -9,16 +9,19 @@
 #include "game/data/DataSO.h"
 #include "game/data/Database.h"
 #include "game/data/LevelSO.h"
+#include "game/level/ILevelSource.h"
 
 // Turns the saved progress into the level to play: the tutorial levels first, then the numbered
 // levels in order, then entries of a shuffled copy of the numbered levels past the first
 // `skipLevelCount`. Rebuilt with every load of the game scene.
-class LevelManager : public Vorn::BaseSingleton<LevelManager> {
+class LevelManager : public Vorn::BaseSingleton<LevelManager>, public VornCore::ILevelSource {
  public:
   void initialize();
 
   // The level the saved progress selects; empty when none does. Stores the index it used.
   VornCore::LevelSO* currentLevel();
+  // The same choice, without storing the index.
+  const VornCore::LevelSO* currentLevel() const override;
   // Advances the saved progress by one level, requests a save and returns the new selection.
   VornCore::LevelSO* nextLevel();
   VornCore::LevelSO* previousLevel();
@@ -38,6 +41,8 @@ class LevelManager : public Vorn::BaseSingleton<LevelManager> {
 
  private:
   int tutorialIndex() const;
+  // The selected level and the index into its list (numbered or shuffled tail); null when none.
+  VornCore::LevelSO* choose(int& index) const;
   void requestSave();
 
   engine::Ref<VornCore::ConfigSO> _configSO;

@@ -74,9 +74,9 @@ void MultiplierGate::updateUI(int value) {
 
 void MultiplierGate::adjustPosition() {
   engine::Text* label = _text.get();
-  engine::Transform* anchor = _uiPosition.get();
+  engine::GameObject* anchor = _uiPosition.get();
   if (!label || !anchor) return;
-  placeLabelOver(label->transform(), anchor->position());
+  placeLabelOver(label->transform(), anchor->transform().position());
   label->transform().setLocalRotation(transform().localRotation());
 }
 

@@ -76,7 +76,7 @@ class MultiplierGate : public engine::Component, public IMultiplierGate {
   float _distance = 1.f;
   float _startDelay = 0.f;
   engine::Ref<engine::Text> _text;
-  engine::Ref<engine::Transform> _uiPosition;
+  engine::Ref<engine::GameObject> _uiPosition;
   engine::Ref<AwakeRectClipper> _rectClipper;
   engine::Ref<engine::Collider2D> _gate;
   engine::Ref<engine::Collider2D> _left;

@@ -35,10 +35,6 @@ bool contains(const IntPolygon& polygon, IntPoint p) {
   return inside;
 }
 
-__int128 orient(IntPoint a, IntPoint b, IntPoint c) {
-  return __int128(b.X - a.X) * (c.Y - a.Y) - __int128(b.Y - a.Y) * (c.X - a.X);
-}
-
 // True when the open segments cross; segments that share an end point do not count.
 bool crosses(IntPoint a, IntPoint b, IntPoint c, IntPoint d) {
   if (a == c || a == d || b == c || b == d) return false;
@@ -55,6 +51,24 @@ bool crosses(IntPoint a, IntPoint b, IntPoint c, IntPoint d) {
 bool ringCrosses(const Ring& ring, const std::vector<IntPoint>& at, IntPoint a, IntPoint b) {
   for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
     if (crosses(a, b, at[ring[j]], at[ring[i]])) return true;
+  return false;
+}
+
+// p strictly between the ends of segment a-b.
+bool onSegment(IntPoint a, IntPoint b, IntPoint p) {
+  return !(p == a) && !(p == b) && orient(a, b, p) == 0 && std::min(a.X, b.X) <= p.X && p.X <= std::max(a.X, b.X) &&
+         std::min(a.Y, b.Y) <= p.Y && p.Y <= std::max(a.Y, b.Y);
+}
+
+// Whether hole lies inside outer, judged by its first point off outer's outline (a hole may
+// touch the outline).
+bool holeInside(const IntPolygon& outer, const IntPolygon& hole) {
+  for (const IntPoint& p : hole) {
+    bool onOutline = false;
+    for (std::size_t i = 0, j = outer.size() - 1; i < outer.size() && !onOutline; j = i++)
+      onOutline = p == outer[i] || onSegment(outer[j], outer[i], p);
+    if (!onOutline) return contains(outer, p);
+  }
   return false;
 }
 
@@ -75,12 +89,16 @@ bool spliceTouchingHole(Ring& outer, const Ring& hole, const std::vector<IntPoin
     IntPoint p = at[hole[j]];
     IntPoint after = at[hole[(j + 1) % m]], before = at[hole[(j + m - 1) % m]];
     for (std::size_t c = 0; c < n; ++c) {
-      if (!(at[outer[c]] == p)) continue;
-      IntPoint a = at[outer[(c + n - 1) % n]], b = at[outer[(c + 1) % n]];
+      // Touching the ring's vertex c, or the inside of its edge from c to c + 1.
+      IntPoint here = at[outer[c]], b = at[outer[(c + 1) % n]];
+      bool onVertex = here == p;
+      if (!onVertex && !onSegment(here, b, p)) continue;
+      IntPoint a = onVertex ? at[outer[(c + n - 1) % n]] : here;
       if (!insideCorner(a, p, b, after) || !insideCorner(a, p, b, before)) continue;
       Ring spliced;
-      spliced.reserve(n + m);
+      spliced.reserve(n + m + 1);
       spliced.insert(spliced.end(), outer.begin(), outer.begin() + std::ptrdiff_t(c) + 1);
+      if (!onVertex) spliced.push_back(hole[j]);
       for (std::size_t k = 1; k <= m; ++k) spliced.push_back(hole[(j + k) % m]);
       spliced.insert(spliced.end(), outer.begin() + std::ptrdiff_t(c) + 1, outer.end());
       outer = std::move(spliced);
@@ -112,7 +130,11 @@ void bridgeHoles(Ring& outer, std::vector<Ring> holes, const std::vector<IntPoin
     std::size_t chosen = order.empty() ? 0 : order.front();
     for (std::size_t candidate : order) {
       IntPoint to = at[outer[candidate]];
-      bool clear = !ringCrosses(outer, at, from, to);
+      // Where the ring passes one point more than once, the bridge leaves from the pass whose
+      // corner it enters.
+      const std::size_t n = outer.size();
+      bool clear = insideCorner(at[outer[(candidate + n - 1) % n]], to, at[outer[(candidate + 1) % n]], from) &&
+                   !ringCrosses(outer, at, from, to);
       for (std::size_t other = h; clear && other < holes.size(); ++other) clear = !ringCrosses(holes[other], at, from, to);
       if (clear) {
         chosen = candidate;
@@ -216,7 +238,7 @@ void DestructibleBlock::buildFrontFaces(float width, float height) {
     if (areas[h] >= 0.0) continue;
     std::size_t best = polygons.size();
     for (std::size_t o = 0; o < polygons.size(); ++o)
-      if (areas[o] > 0.0 && contains(polygons[o], polygons[h].front()) &&
+      if (areas[o] > 0.0 && holeInside(polygons[o], polygons[h]) &&
           (best == polygons.size() || areas[o] < areas[best]))
         best = o;
     if (best < polygons.size()) {
@@ -237,7 +259,7 @@ void DestructibleBlock::buildFrontFaces(float width, float height) {
       for (std::size_t h : holesOf[p]) holes.push_back(ringOf(h));
       bridgeHoles(ring, std::move(holes), at);
     }
-    Triangulate::ExecuteRing(mesh->vertices, ring, mesh->triangles);
+    Triangulate::ExecuteRing(mesh->vertices, ring, mesh->triangles, at);
   }
 }
 

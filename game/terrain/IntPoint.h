@@ -11,6 +11,11 @@
 using IntPoint = ClipperLib::IntPoint;
 using IntPolygon = ClipperLib::Path;
 using IntPolygons = ClipperLib::Paths;
+// Twice the signed area of triangle a, b, c, exact: positive when it turns counter-clockwise.
+inline __int128 orient(IntPoint a, IntPoint b, IntPoint c) {
+  return __int128(b.X - a.X) * (c.Y - a.Y) - __int128(b.Y - a.Y) * (c.X - a.X);
+}
+
 // Open collider polylines in terrain space.
 using Polyline = std::vector<engine::Vector2>;
 using Polylines = std::vector<Polyline>;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics2d/ContactReceiver2D.h"
 #include "engine/physics2d/internal/FixtureDiff.h"
 #include "engine/physics2d/internal/FixtureSink.h"
 #include "engine/scene/GameObject.h"
@@ -16,8 +15,6 @@ template <class T>
 void eraseRef(std::vector<Ref<T>>& list, const T& item) {
   std::erase_if(list, [&](const Ref<T>& r) { return r.id() == item.id(); });
 }
-
-Collider2D* colliderById(ObjectId id) { return dynamic_cast<Collider2D*>(Object::find(id)); }
 
 }  // namespace
 
@@ -86,8 +83,9 @@ void Physics2D::World::addBody(Rigidbody2D& rb) {
   def.angle = planarAngle(t.rotation());
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&rb);
   rb._body = world.CreateBody(&def);
-  rb._syncedPosition = t.position().xy();
+  rb._syncedPosition = rb._shownPosition = t.position().xy();
   rb._syncedAngle = def.angle;
+  rb._shownRotation = t.rotation();
   rb.applyProperties();
   bodies.emplace_back(&rb);
   for (Collider2D* c : rb.gameObject().getComponentsInChildren<Collider2D>(true))
@@ -342,20 +340,13 @@ void Physics2D::World::pushTransforms(float dt) {
   for (auto& r : bodies) {
     Rigidbody2D* rb = r.get();
     if (!rb || !rb->_body) continue;
-    const Transform& t = rb->transform();
-    Vector2 pos = t.position().xy();
-    float angle = planarAngle(t.rotation());
-    if (pos != rb->_syncedPosition || angle != rb->_syncedAngle) {
-      rb->_body->SetTransform(toB2(pos), angle);
-      rb->_body->SetAwake(true);
-      rb->_syncedPosition = pos;
-      rb->_syncedAngle = angle;
-    }
+    pushPose(*rb);
     if (dt > 0.f && rb->_hasMoveTarget)
       rb->_body->SetLinearVelocity(toB2((rb->_moveTarget - fromB2(rb->_body->GetPosition())) / dt));
     if (dt > 0.f && rb->_hasMoveRotation)
       rb->_body->SetAngularVelocity((rb->_moveRotation * b2_pi / 180.f - rb->_body->GetAngle()) / dt);
   }
+  notices.beginStep();
   for (auto& r : colliders) {
     Collider2D* c = r.get();
     if (!c) continue;
@@ -363,6 +354,7 @@ void Physics2D::World::pushTransforms(float dt) {
     bool moved = c->_body && c->_body == c->_staticBody && (t.position() != c->_builtPosition || !(t.rotation() == c->_builtRotation) ||
                                         t.lossyScale() != c->_builtScale);
     if (moved || c->gameObject().layer() != c->_builtLayer) build(*c);
+    if (ContactNotices2D::listened(*c)) notices.listen(*c);
   }
   for (auto& r : joints)
     if (HingeJoint2D* j = r.get(); j && !j->_joint && !j->_broken) createJoint(*j);
@@ -375,111 +367,55 @@ void Physics2D::World::pullTransforms() {
     if (rb->_hasMoveTarget) rb->_body->SetLinearVelocity(b2Vec2_zero);
     if (rb->_hasMoveRotation) rb->_body->SetAngularVelocity(0.f);
     rb->_hasMoveTarget = rb->_hasMoveRotation = false;
-    Vector2 pos = fromB2(rb->_body->GetPosition());
-    float angle = rb->_body->GetAngle();
-    Transform& t = rb->transform();
-    if (pos != rb->_syncedPosition) t.setPosition({pos.x, pos.y, t.position().z});
-    if (angle != rb->_syncedAngle) t.setRotation(Quaternion::angleAxis(angle * 180.f / b2_pi, Vector3::forward()));
-    rb->_syncedPosition = t.position().xy();
-    rb->_syncedAngle = planarAngle(t.rotation());
-    if (rb->_syncedAngle != angle || rb->_syncedPosition != pos) {
-      // The transform rounds the pose; keep Box2D on exactly what the scene shows.
-      rb->_body->SetTransform(toB2(rb->_syncedPosition), rb->_syncedAngle);
-    }
+    pullPose(*rb);
+  }
+}
+
+// A body's pose is exchanged only when one side changed it. Box2D keeps its own exact pose; the
+// transform shows it as closely as a quaternion can, and what it shows is remembered, so its
+// rounding never reads as a move made by code.
+void Physics2D::World::pushPose(Rigidbody2D& rb) {
+  const Transform& t = rb.transform();
+  Vector2 position = t.position().xy();
+  Quaternion rotation = t.rotation();
+  bool moved = position != rb._shownPosition;
+  bool turned = !(rotation == rb._shownRotation);
+  if (!moved && !turned) return;
+  if (moved) rb._syncedPosition = position;
+  if (turned) rb._syncedAngle = planarAngle(rotation);
+  rb._shownPosition = position;
+  rb._shownRotation = rotation;
+  rb._body->SetTransform(toB2(rb._syncedPosition), rb._syncedAngle);
+  rb._body->SetAwake(true);
+}
+
+void Physics2D::World::pullPose(Rigidbody2D& rb) {
+  Vector2 position = fromB2(rb._body->GetPosition());
+  float angle = rb._body->GetAngle();
+  bool moved = position != rb._syncedPosition;
+  bool turned = angle != rb._syncedAngle;
+  if (!moved && !turned) return;
+  Transform& t = rb.transform();
+  if (moved) {
+    t.setPosition({position.x, position.y, t.position().z});
+    rb._syncedPosition = position;
+    rb._shownPosition = t.position().xy();
+  }
+  if (turned) {
+    t.setRotation(Quaternion::angleAxis(angle * 180.f / b2_pi, Vector3::forward()));
+    rb._syncedAngle = angle;
+    rb._shownRotation = t.rotation();
   }
 }
 
 // ---- notices
 
-void Physics2D::World::record(b2Contact* contact, ContactNotice2D::Kind kind) {
-  Collider2D* a = colliderOf(contact->GetFixtureA());
-  Collider2D* b = colliderOf(contact->GetFixtureB());
-  if (!a || !b) return;
-  ContactNotice2D notice;
-  notice.kind = kind;
-  notice.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-  notice.a = a->id();
-  notice.b = b->id();
-  if (!notice.trigger && kind != ContactNotice2D::Kind::Exit) {
-    b2WorldManifold manifold;
-    contact->GetWorldManifold(&manifold);
-    notice.normal = fromB2(manifold.normal);
-    int count = contact->GetManifold()->pointCount;
-    for (int i = 0; i < count; ++i) notice.points.push_back(fromB2(manifold.points[i]));
-    b2Body* ba = contact->GetFixtureA()->GetBody();
-    b2Body* bb = contact->GetFixtureB()->GetBody();
-    b2Vec2 at = count > 0 ? manifold.points[0] : bb->GetWorldCenter();
-    notice.relativeVelocity = fromB2(bb->GetLinearVelocityFromWorldPoint(at) - ba->GetLinearVelocityFromWorldPoint(at));
-  }
-  notices.push_back(std::move(notice));
-}
-
 void Physics2D::World::BeginContact(b2Contact* contact) {
-  if (!stepping) return;  // contacts are found only by the step
-  begunThisStep.push_back(contact);
-  record(contact, ContactNotice2D::Kind::Enter);
+  if (stepping) notices.contactBegan(*contact);  // contacts are found only by the step
 }
 
 void Physics2D::World::EndContact(b2Contact* contact) {
-  if (rebuilding) return;  // the same collider is built again at once
-  if (stepping) std::erase(begunThisStep, contact);
-  record(contact, ContactNotice2D::Kind::Exit);
-}
-
-namespace {
-
-bool receives(const GameObject& object) { return !object.isDestroyed() && object.activeInHierarchy(); }
-
-// Delivers one notice to self's object, then to its body's object when that is another one.
-void deliverSide(const ContactNotice2D& n, Collider2D& self, Collider2D& other, bool selfIsA) {
-  GameObject* targets[2] = {&self.gameObject(), nullptr};
-  if (Rigidbody2D* rb = self.attachedRigidbody(); rb && &rb->gameObject() != targets[0]) targets[1] = &rb->gameObject();
-  Collision2D collision;
-  if (!n.trigger) {
-    collision.collider = &other;
-    collision.otherCollider = &self;
-    collision.rigidbody = other.attachedRigidbody();
-    collision.gameObject = &other.gameObject();
-    collision.relativeVelocity = selfIsA ? n.relativeVelocity : -n.relativeVelocity;
-    Vector2 normal = selfIsA ? -n.normal : n.normal;
-    for (Vector2 p : n.points) collision.contacts.push_back({p, normal});
-  }
-  for (GameObject* target : targets) {
-    if (!target) continue;
-    for (ContactReceiver2D* receiver : target->getComponents<ContactReceiver2D>()) {
-      if (!receives(*target) || self.isDestroyed() || other.isDestroyed()) return;
-      if (dynamic_cast<Component*>(receiver)->isDestroyed()) continue;
-      using K = ContactNotice2D::Kind;
-      if (n.trigger) {
-        if (n.kind == K::Enter) receiver->onTriggerEnter2D(other);
-        if (n.kind == K::Stay) receiver->onTriggerStay2D(other);
-        if (n.kind == K::Exit) receiver->onTriggerExit2D(other);
-      } else {
-        if (n.kind == K::Enter) receiver->onCollisionEnter2D(collision);
-        if (n.kind == K::Stay) receiver->onCollisionStay2D(collision);
-        if (n.kind == K::Exit) receiver->onCollisionExit2D(collision);
-      }
-    }
-  }
-}
-
-}  // namespace
-
-void Physics2D::World::deliverNotices() {
-  std::sort(begunThisStep.begin(), begunThisStep.end());
-  for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
-    if (c->IsTouching() && !std::binary_search(begunThisStep.begin(), begunThisStep.end(), c))
-      record(c, ContactNotice2D::Kind::Stay);
-  begunThisStep.clear();
-  auto list = std::move(notices);
-  notices.clear();
-  for (const ContactNotice2D& n : list) {
-    Collider2D* a = colliderById(n.a);
-    Collider2D* b = colliderById(n.b);
-    if (!a || !b) continue;
-    deliverSide(n, *a, *b, true);
-    if (colliderById(n.a) && colliderById(n.b)) deliverSide(n, *b, *a, false);
-  }
+  if (!rebuilding) notices.contactEnded(*contact);  // a collider built again at once keeps its contacts
 }
 
 }  // namespace engine

@@ -15,22 +15,11 @@
 #include "engine/physics2d/HingeJoint2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/internal/ContactNotices2D.h"
 #include "engine/physics2d/internal/FixtureDiff.h"
 #include "engine/physics2d/internal/FixtureSink.h"
 
 namespace engine {
-
-// A contact or trigger change recorded during the step, delivered after it.
-struct ContactNotice2D {
-  enum class Kind { Enter, Stay, Exit };
-  Kind kind = Kind::Enter;
-  bool trigger = false;
-  ObjectId a;  // colliders, as Box2D's fixtures A and B
-  ObjectId b;
-  Vector2 normal;  // from A towards B
-  std::vector<Vector2> points;
-  Vector2 relativeVelocity;  // of B relative to A
-};
 
 struct Physics2D::World : b2ContactListener, b2ContactFilter {
   explicit World(SceneRuntime& runtime);
@@ -48,8 +37,7 @@ struct Physics2D::World : b2ContactListener, b2ContactFilter {
   std::vector<Ref<Collider2D>> colliders;
   std::vector<Ref<HingeJoint2D>> joints;
   std::vector<Ref<Collider2D>> pendingColliders;
-  std::vector<ContactNotice2D> notices;
-  std::vector<const b2Contact*> begunThisStep;
+  ContactNotices2D notices;
 
   static World* current();
 
@@ -85,14 +73,14 @@ struct Physics2D::World : b2ContactListener, b2ContactFilter {
   // ---- the step
   void pushTransforms(float dt);
   void pullTransforms();
+  void pushPose(Rigidbody2D& body);
+  void pullPose(Rigidbody2D& body);
   void applyPending();
-  void deliverNotices();
   void checkJoints(float dt);
 
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
-  void record(b2Contact* contact, ContactNotice2D::Kind kind);
 };
 
 // Conversions at the Box2D boundary.

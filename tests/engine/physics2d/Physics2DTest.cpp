@@ -28,11 +28,20 @@ struct Recorder : Component, ContactReceiver2D {
   std::string tag;
   bool deactivateOnEnter = false;
   bool destroyOnEnter = false;
+  bool logStays = false;
+  Ref<Component> freeOnEnter;  // freed at once by the enter handler
   Recorder(std::vector<std::string>& l, std::string t) : log(&l), tag(std::move(t)) {}
   void onCollisionEnter2D(const Collision2D& c) override {
     log->push_back(tag + ".enter:" + c.gameObject->name());
     if (deactivateOnEnter) c.gameObject->setActive(false);
     if (destroyOnEnter) SceneRuntime::current().destroy(c.gameObject);
+    if (freeOnEnter) SceneRuntime::current().destroyImmediate(freeOnEnter.get());
+  }
+  void onCollisionStay2D(const Collision2D& c) override {
+    if (logStays) log->push_back(tag + ".stay:" + c.gameObject->name());
+  }
+  void onTriggerStay2D(Collider2D& other) override {
+    if (logStays) log->push_back(tag + ".triggerStay:" + other.gameObject().name());
   }
   void onCollisionExit2D(const Collision2D& c) override { log->push_back(tag + ".exit:" + c.gameObject->name()); }
   void onTriggerEnter2D(Collider2D& other) override {
@@ -335,6 +344,90 @@ TEST_F(Physics2DTest, EdgesAreTwoSidedAndConcavePolygonsHoldBalls) {
   Vector3 inCup = dropped->transform().position();
   EXPECT_NEAR(inCup.y, 0.75f, 0.05f) << "resting on the inner floor, not on a hull across the top";
   EXPECT_NEAR(inCup.x, 10.f, 1.3f);
+}
+
+TEST_F(Physics2DTest, StayNoticesFollowTheReceiversAndPauseWhileBothSidesSleep) {
+  GameObject* floor = ground("Floor", {0.f, 0.f}, {10.f, 1.f});
+  GameObject* b = ball("Ball", {0.f, 0.75f});
+  auto* rb = b->getComponent<Rigidbody2D>();
+  step(2);
+  // A receiver added while the contact lasts hears it stay, without an enter.
+  auto* recorder = floor->addComponent<Recorder>(log, "floor");
+  recorder->logStays = true;
+  step(3);
+  EXPECT_EQ(log, (std::vector<std::string>(3, "floor.stay:Ball")));
+  log.clear();
+  step(100);
+  ASSERT_TRUE(rb->isSleeping());
+  log.clear();
+  step(5);
+  EXPECT_TRUE(log.empty()) << "a sleeping ball on static ground is not updated, so it does not stay";
+  rb->wakeUp();
+  step();
+  EXPECT_EQ(log, (std::vector<std::string>{"floor.stay:Ball"}));
+  // A destroyed receiver hears nothing more, and the pair costs nothing again.
+  runtime.destroy(recorder);
+  log.clear();
+  rb->wakeUp();
+  step(3);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Physics2DTest, StayNoticesReachBothSidesOnceEach) {
+  GameObject* floor = ground("Floor", {0.f, 0.f}, {10.f, 1.f});
+  GameObject* zone = ground("Zone", {0.f, 1.f}, {2.f, 2.f});
+  zone->getComponent<BoxCollider2D>()->setIsTrigger(true);
+  GameObject* b = ball("Ball", {0.f, 0.75f});
+  for (GameObject* o : {floor, zone, b}) o->addComponent<Recorder>(log, o->name())->logStays = true;
+  step(2);
+  log.clear();
+  step();
+  std::sort(log.begin(), log.end());
+  EXPECT_EQ(log, (std::vector<std::string>{"Ball.stay:Floor", "Ball.triggerStay:Zone", "Floor.stay:Ball",
+                                           "Zone.triggerStay:Ball"}));
+}
+
+TEST_F(Physics2DTest, AReceiverFreedByAnEarlierHandlerIsSkipped) {
+  GameObject* floor = ground("Floor", {0.f, 0.f}, {10.f, 1.f});
+  ball("Ball", {0.f, 1.f});
+  auto* first = floor->addComponent<Recorder>(log, "first");
+  first->freeOnEnter = floor->addComponent<Recorder>(log, "second");
+  floor->addComponent<Recorder>(log, "third");
+  step(30);
+  EXPECT_EQ(log, (std::vector<std::string>{"first.enter:Ball", "third.enter:Ball"}));
+}
+
+TEST_F(Physics2DTest, TransformsAndBodiesExchangeOnlyWhatMoved) {
+  ground("Floor", {0.f, 0.f}, {20.f, 1.f});
+  GameObject* parent = runtime.createObject("Parent");
+  parent->transform().setRotation(Quaternion::angleAxis(10.f, Vector3::forward()));
+  GameObject* b = ball("Box", {0.f, 0.9f});
+  b->transform().setParent(&parent->transform());
+  b->transform().setRotation(Quaternion::angleAxis(33.3f, Vector3::forward()));
+  runtime.destroyImmediate(b->getComponent<CircleCollider2D>());
+  b->addComponent<BoxCollider2D>()->setSize({0.8f, 0.8f});
+  auto* rb = b->getComponent<Rigidbody2D>();
+  step(150);
+  ASSERT_TRUE(rb->isSleeping()) << "the shown pose, rounded by the parent's rotation, reads as no move";
+  step(20);
+  EXPECT_TRUE(rb->isSleeping());
+  EXPECT_NEAR(b->transform().position().x, rb->position().x, 1e-5f);
+  EXPECT_NEAR(b->transform().position().y, rb->position().y, 1e-5f);
+  EXPECT_NEAR(std::remainder(b->transform().eulerAngles().z - rb->rotation(), 360.f), 0.f, 1e-3f);
+
+  // Code moving the object, or only its parent, moves the sleeping body and wakes it.
+  b->transform().setPosition({3.f, 2.f, 0.f});
+  step();
+  EXPECT_FALSE(rb->isSleeping());
+  EXPECT_LT(rb->position().y, 2.f);
+  EXPECT_NEAR(rb->position().x, 3.f, 0.01f);
+  step(150);
+  ASSERT_TRUE(rb->isSleeping());
+  Vector2 before = rb->position();
+  parent->transform().setPosition({-4.f, 0.f, 0.f});
+  step();
+  EXPECT_FALSE(rb->isSleeping());
+  EXPECT_NEAR(rb->position().x, before.x - 4.f, 0.01f);
 }
 
 }  // namespace

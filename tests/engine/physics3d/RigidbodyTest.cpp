@@ -178,4 +178,33 @@ TEST_F(RigidbodyTest, CollidersOnChildrenShapeTheBodyAndRayCastsNameThem) {
   EXPECT_FALSE(leftBox->raycast({{5.f, 0.f, 0.f}, Vector3::left()}, 6.f));
 }
 
+TEST_F(RigidbodyTest, ColliderAndBodyChangesReachTheWorldBeforeTheNextQuery) {
+  Rigidbody* rb = cube("Door", {0.f, 0.f, 0.f});
+  auto* box = rb->getComponent<BoxCollider>();
+  const Vector3 from{0.f, 0.f, -5.f};
+  auto distance = [&]() {
+    auto hit = Physics3D::raycast(from, Vector3::forward());
+    return hit ? hit->distance : -1.f;
+  };
+  EXPECT_NEAR(distance(), 4.5f, 1e-4f);
+  box->size = {3.f, 3.f, 3.f};
+  EXPECT_NEAR(distance(), 3.5f, 1e-4f) << "a bigger shape";
+  box->setEnabled(false);
+  EXPECT_EQ(distance(), -1.f);
+  box->setEnabled(true);
+  EXPECT_NEAR(distance(), 3.5f, 1e-4f);
+
+  rb->setEnabled(false);
+  rb->setEnabled(true);
+  EXPECT_NEAR(distance(), 3.5f, 1e-4f) << "a body back on takes its colliders again";
+  EXPECT_EQ(box->attachedRigidbody(), rb);
+
+  rb->setUseGravity(true);
+  runtime.destroyImmediate(rb);
+  step(10);
+  EXPECT_NEAR(distance(), 3.5f, 1e-4f) << "without its body the collider stays, static";
+  expectNear(box->transform().position(), Vector3::zero());
+  EXPECT_EQ(box->attachedRigidbody(), nullptr);
+}
+
 }  // namespace

@@ -152,10 +152,30 @@ TEST_F(RendererTest, OverlayPassesRunInOrderAndCanBeRemoved) {
     EXPECT_EQ(context.width(), kSize.width);
     EXPECT_EQ(context.height(), kSize.height);
   }, 10);
+  renderer->requestFrame();
   runtime.frame(1.f / 60.f);
   renderer->removeOverlayPass(first);
+  renderer->requestFrame();
   runtime.frame(1.f / 60.f);
   EXPECT_EQ(calls, (std::vector<int>{1, 2, 3, 2, 3}));
+}
+
+TEST_F(RendererTest, HeadlessFramesAreDrawnOnlyWhenAskedFor) {
+  engine::Camera* camera = addCamera({0.f, 0.f, -10.f}, true);
+  camera->backgroundColor = {0.f, 0.5f, 1.f, 1.f};
+  int passes = 0;
+  renderer->addOverlayPass([&](engine::RenderContext&) { ++passes; });
+  for (int i = 0; i < 3; ++i) runtime.frame(1.f / 60.f);
+  EXPECT_EQ(passes, 0) << "nobody asked for these frames";
+  // Reading the frame draws the scene as it stands, once.
+  camera->backgroundColor = {1.f, 0.f, 0.f, 1.f};
+  EXPECT_EQ(pixelAt(5, 5), test::rgba({1.f, 0.f, 0.f, 1.f}));
+  EXPECT_EQ(pixelAt(6, 6), test::rgba({1.f, 0.f, 0.f, 1.f}));
+  EXPECT_EQ(passes, 1);
+  renderer->requestFrame();
+  runtime.frame(1.f / 60.f);
+  runtime.frame(1.f / 60.f);
+  EXPECT_EQ(passes, 2) << "a request draws the next frame only";
 }
 
 }  // namespace

@@ -26,6 +26,12 @@ struct Link : engine::Component {
   }
 };
 
+// A component that points at a transform.
+struct Anchor : engine::Component {
+  Ref<engine::Transform> at;
+  void serialize(engine::Archive& ar) override { ar("at", at); }
+};
+
 struct ObjectBuilderTest : ::testing::Test {
   test::TempFolder content;
   engine::SceneRuntime runtime;
@@ -35,6 +41,7 @@ struct ObjectBuilderTest : ::testing::Test {
 
   void SetUp() override {
     types.add<Link>("Link");
+    types.add<Anchor>("Anchor");
     types.add<engine::Template>("Template");
     engine::addTemplateLoader(assets);
   }
@@ -60,6 +67,16 @@ TEST_F(ObjectBuilderTest, BuildReadsFieldsBeforeAwakeAndResolvesLocalRefs) {
   EXPECT_EQ(link->peer.get(), child->getComponent<Link>());
   EXPECT_EQ(child->getComponent<Link>()->valueSeenInAwake, -1) << "inactive: not awoken yet";
   EXPECT_FLOAT_EQ(root->transform().position().y, 2.f);
+}
+
+TEST_F(ObjectBuilderTest, ATransformFieldNamesItsObject) {
+  GameObject* root = builder.build(parse(R"({"objects": [{"id": 1, "name": "Root",
+    "components": [{"type": "Anchor", "id": 2, "fields": {"at": {"ref": 3}}}],
+    "children": [{"id": 3, "name": "Child"}]}]})"),
+                                   nullptr, "templates/T.json");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->getComponent<Anchor>()->at.get(), root->transform().getChild(0));
+  EXPECT_EQ(root->transform().getChild(0)->name(), "Child");
 }
 
 TEST_F(ObjectBuilderTest, CloneRemapsInternalRefsAndKeepsExternalOnes) {

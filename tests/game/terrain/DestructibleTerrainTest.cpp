@@ -279,6 +279,40 @@ TEST_F(TerrainTest, HolesTouchingTheOutlineAtAVertexAreOpenInTheFrontFace) {
   }
 }
 
+// Contours the polygon library gives for digs on a grid of round numbers: points in line with an
+// ear's cut, holes touching the outline mid-edge or at their first point, several holes whose
+// bridges meet at one point. The front face covers exactly the ground.
+TEST_F(TerrainTest, DegenerateContoursAreTriangulatedExactly) {
+  const std::vector<IntPolygons> cases{
+      {{{140000, 100000}, {160000, 100000}, {140000, 120000}, {170000, 150000}, {200000, 120000}, {180000, 100000},
+        {200000, 100000}, {200000, 200000}, {100000, 200000}, {100000, 170000}, {130000, 110000}, {140000, 110000}},
+       {{100000, 100000}, {120000, 100000}, {120000, 110000}, {100000, 110000}}},
+      {{{200000, 200000}, {100000, 200000}, {100000, 100000}, {200000, 100000}},
+       {{180000, 170000}, {190000, 190000}, {200000, 170000}}},
+      {{{170000, 110000}, {190000, 130000}, {200000, 120000}, {200000, 200000}, {140000, 200000}, {130000, 190000},
+        {120000, 200000}, {100000, 200000}, {100000, 100000}, {180000, 100000}},
+       {{170000, 110000}, {110000, 110000}, {110000, 170000}, {170000, 170000}}},
+      {{{190000, 110000}, {200000, 110000}, {200000, 200000}, {100000, 200000}, {100000, 100000}, {190000, 100000}},
+       {{130000, 150000}, {130000, 190000}, {170000, 190000}, {170000, 150000}},
+       {{150000, 110000}, {160000, 130000}, {170000, 110000}}},
+      {{{200000, 200000}, {100000, 200000}, {100000, 100000}, {200000, 100000}},
+       {{120000, 150000}, {120000, 190000}, {160000, 190000}, {160000, 150000}},
+       {{180000, 170000}, {190000, 190000}, {200000, 170000}},
+       {{120000, 120000}, {130000, 130000}, {140000, 120000}, {130000, 110000}}},
+  };
+  DestructibleTerrain* t = makeTerrain(runtime, 1.f, 3);
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    SCOPED_TRACE(c);
+    t->UpdateBlockBounds(1, 1);
+    DestructibleBlock* b = t->block(1, 1);
+    b->UpdateGeometryWithMoreVertices(cases[c], t->width(), t->height(), t->depth);
+    ASSERT_EQ(b->Polygons().size(), cases[c].size());
+    double ground = 0.0;
+    for (const IntPolygon& p : b->Polygons()) ground += area(p) / 1e10;
+    EXPECT_NEAR(meshFrontArea(*b->Mesh()), ground, 1e-6);
+  }
+}
+
 // The polygon library refuses coordinates beyond its range; a clip it refuses in one cell must not
 // have dug the cells before it.
 TEST_F(TerrainTest, AClipRefusedInOneCellChangesNoCell) {

@@ -1,0 +1,255 @@
+// The engine's 2D physics step against a raw Box2D world holding the same bodies and shapes.
+// Each benchmark keeps both worlds and steps them in turn, so the two figures come from the same
+// moment of the same run: raw_us and engine_us per step, and their ratio.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneRuntime.h"
+#include "game/camera/DynamicCameraData.h"
+#include "game/terrain/AwakeRectClipper.h"
+#include "game/terrain/BaseClipper.h"
+#include "game/terrain/DestructibleTerrain.h"
+
+namespace {
+
+constexpr float kStep = 1.f / 60.f;
+constexpr float kBallRadius = 0.12f;
+const float kFriction = engine::PhysicsMaterial2D{}.friction;
+
+enum class Ground { Box, Terrain };
+
+// The raw side: the same gravity, iterations, shapes, friction and masses as the engine gives.
+struct RawWorld {
+  b2World world{b2Vec2(0.f, -9.81f)};
+  std::vector<b2Body*> balls;
+
+  void addStatic(const b2Shape& shape) {
+    b2BodyDef def;
+    b2FixtureDef fixture;
+    fixture.shape = &shape;
+    fixture.friction = kFriction;
+    world.CreateBody(&def)->CreateFixture(&fixture);
+  }
+  void addBox(engine::Vector2 center, engine::Vector2 size) {
+    b2PolygonShape box;
+    box.SetAsBox(size.x * 0.5f, size.y * 0.5f, b2Vec2(center.x, center.y), 0.f);
+    addStatic(box);
+  }
+  void addEdges(const std::vector<b2Vec2>& points) {
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      b2EdgeShape edge;
+      edge.SetTwoSided(points[i - 1], points[i]);
+      addStatic(edge);
+    }
+  }
+  void addBall(engine::Vector2 at) {
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position.Set(at.x, at.y);
+    def.angularDamping = 0.05f;
+    b2Body* body = world.CreateBody(&def);
+    b2CircleShape circle;
+    circle.m_radius = kBallRadius;
+    b2FixtureDef fixture;
+    fixture.shape = &circle;
+    fixture.density = 1.f;
+    fixture.friction = kFriction;
+    body->CreateFixture(&fixture);
+    b2MassData mass;
+    body->GetMassData(&mass);
+    mass.I /= mass.mass;
+    mass.mass = 1.f;
+    body->SetMassData(&mass);
+    balls.push_back(body);
+  }
+  void step() { world.Step(kStep, engine::Physics2D::kVelocityIterations, engine::Physics2D::kPositionIterations); }
+  void wakeAll() {
+    for (b2Body* b : balls) b->SetAwake(true);
+  }
+};
+
+// The engine side, a scene as the game builds it.
+struct EngineWorld {
+  engine::SceneRuntime runtime;
+  engine::Physics2D physics{runtime};
+  std::vector<engine::Rigidbody2D*> balls;
+  DestructibleTerrain* terrain = nullptr;
+
+  void addBox(engine::Vector2 center, engine::Vector2 size) {
+    engine::GameObject* o = runtime.createObject("Wall");
+    o->transform().setPosition({center.x, center.y, 0.f});
+    o->addComponent<engine::BoxCollider2D>()->setSize(size);
+  }
+  void addBall(engine::Vector2 at) {
+    engine::GameObject* o = runtime.createObject("Ball");
+    o->transform().setPosition({at.x, at.y, 0.f});
+    balls.push_back(o->addComponent<engine::Rigidbody2D>());
+    o->addComponent<engine::CircleCollider2D>()->setRadius(kBallRadius);
+  }
+  // A 20 x 12 terrain with a 16 x 9 cavity cut from its top, walls and floor left standing.
+  void addTerrain() {
+    {
+      engine::SceneRuntime::ActivationBatch batch(runtime);
+      engine::GameObject* o = runtime.createObject("Terrain");
+      o->addComponent<VornCore::DynamicCameraData>();
+      terrain = o->addComponent<DestructibleTerrain>();
+      terrain->resolutionX = 20;
+      terrain->resolutionY = 12;
+      terrain->simplifyEpsilonPercent = 1.f;
+    }
+    terrain->initialize();
+    engine::GameObject* cut = runtime.createObject("Cavity");
+    cut->transform().setPosition({10.f, 7.5f, 0.f});
+    auto* rect = cut->addComponent<VornCore::AwakeRectClipper>();
+    rect->setSize(16.f, 9.f);
+    rect->initialize(*terrain);
+    rect->forceBuildVertices();
+    rect->clip();
+  }
+  void step() { physics.physicsStep(kStep); }
+  void wakeAll() {
+    for (engine::Rigidbody2D* b : balls) b->wakeUp();
+  }
+};
+
+// Both worlds with the same pile, settled.
+struct Pile {
+  RawWorld raw;
+  EngineWorld engine;
+
+  Pile(int count, Ground ground) {
+    float left = 0.f, width = 0.f, bottom = 0.f;
+    if (ground == Ground::Box) {
+      left = -6.f, width = 12.f, bottom = 0.f;
+      for (auto [center, size] : {std::pair{engine::Vector2{0.f, -0.5f}, engine::Vector2{14.f, 1.f}},
+                                  std::pair{engine::Vector2{-6.5f, 8.f}, engine::Vector2{1.f, 18.f}},
+                                  std::pair{engine::Vector2{6.5f, 8.f}, engine::Vector2{1.f, 18.f}}}) {
+        raw.addBox(center, size);
+        engine.addBox(center, size);
+      }
+    } else {
+      engine.addTerrain();
+      mirrorTerrain();
+      left = 2.2f, width = 15.6f, bottom = 3.2f;
+    }
+    const int perRow = int(width / (2.f * kBallRadius + 0.02f));
+    for (int i = 0; i < count; ++i) {
+      engine::Vector2 at{left + kBallRadius + 0.01f + float(i % perRow) * (2.f * kBallRadius + 0.02f) + 0.01f * float((i / perRow) % 2),
+                         bottom + kBallRadius + 0.05f + float(i / perRow) * (2.f * kBallRadius + 0.02f)};
+      raw.addBall(at);
+      engine.addBall(at);
+    }
+    for (int i = 0; i < 600; ++i) {
+      raw.step();
+      engine.step();
+    }
+  }
+
+  // The terrain's edge colliders as raw edges, welded as the engine welds them.
+  void mirrorTerrain() {
+    for (engine::EdgeCollider2D* edges : engine.runtime.findObjectsOfType<engine::EdgeCollider2D>()) {
+      std::vector<b2Vec2> points;
+      for (engine::Vector2 p : edges->points()) {
+        engine::Vector3 w = edges->transform().transformPoint({p.x, p.y, 0.f});
+        b2Vec2 q(w.x, w.y);
+        if (points.empty() || b2DistanceSquared(points.back(), q) >= b2_linearSlop * b2_linearSlop) points.push_back(q);
+      }
+      raw.addEdges(points);
+    }
+  }
+
+  // Puts both piles to sleep the way Box2D would, after the settling.
+  void sleepAll() {
+    for (b2Body* b : raw.balls) b->SetAwake(false);
+    for (engine::Rigidbody2D* b : engine.balls) b->sleep();
+  }
+};
+
+using Clock = std::chrono::steady_clock;
+
+template <class F>
+double microseconds(F&& f) {
+  auto start = Clock::now();
+  f();
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+void report(benchmark::State& state, double raw, double engine) {
+  double steps = double(state.iterations());
+  state.counters["raw_us"] = raw / steps;
+  state.counters["engine_us"] = engine / steps;
+  state.counters["engine/raw"] = engine / raw;
+}
+
+// Steps raw, then engine, every iteration; the reported time is the pair.
+void Resting(benchmark::State& state, Ground ground, bool awake) {
+  Pile pile(int(state.range(0)), ground);
+  if (!awake) pile.sleepAll();
+  double raw = 0.0, engine = 0.0;
+  for (auto _ : state) {
+    raw += microseconds([&] {
+      if (awake) pile.raw.wakeAll();
+      pile.raw.step();
+    });
+    engine += microseconds([&] {
+      if (awake) pile.engine.wakeAll();
+      pile.engine.step();
+    });
+  }
+  report(state, raw, engine);
+}
+
+// A drill sweeping left and right through the terrain's floor under the pile, clipping every
+// step; the raw world steps the same pile, kept awake.
+void DrillUnderPile(benchmark::State& state) {
+  Pile pile(int(state.range(0)), Ground::Terrain);
+  EngineWorld& e = pile.engine;
+  engine::GameObject* o = e.runtime.createObject("Drill");
+  o->transform().setPosition({2.5f, 2.f, 0.f});
+  o->transform().setRotation(engine::Quaternion::angleAxis(-90.f, engine::Vector3::forward()));
+  auto* drill = o->addComponent<VornCore::BaseClipper>();
+  drill->initialize(*e.terrain);
+  drill->setMovementPhase(VornCore::MovementPhase::Moved);
+  float x = 2.5f, speed = 4.f;
+  double raw = 0.0, engine = 0.0;
+  for (auto _ : state) {
+    raw += microseconds([&] {
+      pile.raw.wakeAll();
+      pile.raw.step();
+    });
+    engine += microseconds([&] {
+      e.wakeAll();
+      drill->updatePrevPositionWS();
+      x += speed * kStep;
+      if (x > 17.5f || x < 2.5f) speed = -speed;
+      o->transform().setPosition({x, 2.f, 0.f});
+      drill->forceBuildVertices();
+      drill->clip();
+      e.step();
+    });
+  }
+  report(state, raw, engine);
+}
+
+void BoxAwake(benchmark::State& state) { Resting(state, Ground::Box, true); }
+void BoxAsleep(benchmark::State& state) { Resting(state, Ground::Box, false); }
+void TerrainAwake(benchmark::State& state) { Resting(state, Ground::Terrain, true); }
+void TerrainAsleep(benchmark::State& state) { Resting(state, Ground::Terrain, false); }
+
+BENCHMARK(BoxAwake)->Name("RestingBalls/Box/Awake")->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BoxAsleep)->Name("RestingBalls/Box/Asleep")->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TerrainAwake)->Name("RestingBalls/Terrain/Awake")->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TerrainAsleep)->Name("RestingBalls/Terrain/Asleep")->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrillUnderPile)->Name("DrillUnderPile")->Arg(500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
