@@ -352,7 +352,7 @@ TEST_F(Physics2DTest, StayNoticesFollowTheReceiversAndPauseWhileBothSidesSleep) 
   auto* rb = b->getComponent<Rigidbody2D>();
   step(2);
   // A receiver added while the contact lasts hears it stay, without an enter.
-  auto* recorder = floor->addComponent<Recorder>(log, "floor");
+  auto recorder = floor->addComponent<Recorder>(log, "floor");
   recorder->logStays = true;
   step(3);
   EXPECT_EQ(log, (std::vector<std::string>(3, "floor.stay:Ball")));
@@ -390,7 +390,7 @@ TEST_F(Physics2DTest, StayNoticesReachBothSidesOnceEach) {
 TEST_F(Physics2DTest, AReceiverFreedByAnEarlierHandlerIsSkipped) {
   GameObject* floor = ground("Floor", {0.f, 0.f}, {10.f, 1.f});
   ball("Ball", {0.f, 1.f});
-  auto* first = floor->addComponent<Recorder>(log, "first");
+  auto first = floor->addComponent<Recorder>(log, "first");
   first->freeOnEnter = floor->addComponent<Recorder>(log, "second");
   floor->addComponent<Recorder>(log, "third");
   step(30);
