@@ -5,7 +5,9 @@
 namespace engine {
 
 // Implemented by components that want contact and trigger notices of their object's colliders.
-// Notices are recorded during the physics step and delivered after it.
+// Notices are recorded during the physics step and delivered after it. The object finds its
+// receivers once, when each is added; a receiver hears notices whether or not it is enabled,
+// while its object is active.
 class ContactReceiver2D {
  public:
   virtual ~ContactReceiver2D() = default;

@@ -3,11 +3,12 @@
 // The 2D physics world on Box2D, run by the scene runtime as a system, and the static facade that
 // game code queries (bound to the newest world alive, like Time).
 //
-// One physics step: apply queued body and collider changes, push transforms that changed (all
-// kinematic and static ones, dynamic ones moved by code), step Box2D (8 velocity, 3 position
-// iterations), write dynamic poses back to transforms, deliver the contact and trigger notices
-// recorded during the step, then check joint break forces. No body or fixture is created or
-// destroyed inside Box2D's step: changes asked for then wait in a queue.
+// One physics step: apply queued body and collider changes, push the poses of transforms that
+// code moved, step Box2D (8 velocity, 3 position iterations), write the poses Box2D moved back to
+// transforms, deliver the contact and trigger notices recorded during the step, then check joint
+// break forces. No body or fixture is created or destroyed inside Box2D's step: changes asked for
+// then wait in a queue. Only contacts of objects with a ContactReceiver2D (on the collider's
+// object or its body's) are recorded; the notice rules are stated in internal/ContactNotices2D.h.
 
 #include <cstdint>
 #include <limits>

@@ -208,24 +208,40 @@ bool RenderContext::Backend::blit(SDL_Texture* texture, const Texture* picture, 
   const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
   SDL_Texture* copy = texture;
   bool opaque = upload.opaque && tint >> 24 == 255;
+  // A tinted copy costs a pass over the picture once; SDL's modulated blit costs a slow pass over
+  // the destination every time. Small draws of many tints (particles) modulate.
+  bool modulate = false;
   if (tint != kWhite) {
-    Tinted* tinted = this->tinted(*picture, tint, opaque);
-    if (!tinted) return false;
-    copy = tinted->sdl;
+    bool known = tints.contains({picture->id(), tint});
+    bool pays = std::int64_t(destination.w) * destination.h >= std::int64_t(picture->width()) * picture->height();
+    Tinted* tinted = known || pays ? this->tinted(*picture, tint, opaque) : nullptr;
+    if (tinted) copy = tinted->sdl;
+    modulate = !tinted;
   }
   flush(texture);
   // Opaque pixels need no blending, and SDL copies them many times faster without it.
   if (opaque) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+  const SDL_Color c = unpacked(tint);
+  if (modulate) {
+    SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(copy, c.a);
+  }
   SDL_RenderCopy(renderer, copy, &source, &destination);
+  if (modulate) {
+    SDL_SetTextureColorMod(copy, 255, 255, 255);
+    SDL_SetTextureAlphaMod(copy, 255);
+  }
   if (opaque) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
   return true;
 }
 
 void RenderContext::Backend::fill(const SDL_Rect& rect, std::uint32_t rgba) {
   const SDL_Color c = unpacked(rgba);
+  // An opaque fill needs no blending, and SDL fills many times faster without it.
   SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
   SDL_RenderFillRect(renderer, &rect);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // what everything else draws with
 }
 
 void RenderContext::Backend::flush(SDL_Texture* texture) {

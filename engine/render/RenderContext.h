@@ -11,6 +11,11 @@
 // (engine::Texture); a context uploads each one on first use and again when its pixels change,
 // so a text label can rasterize into Texture::fromPixels and draw that like any picture.
 //
+// Pairs of triangles that make an axis-aligned rect (images, fills, text blocks) go through SDL's
+// blit and fill paths, which the software renderer runs many times faster than triangles; other
+// triangles are cut to the frame first, and a vertex that is not a finite number drops its
+// triangle, so no broken layout makes SDL work through a surface larger than the frame.
+//
 // A context is valid only during the call that hands it out (Renderer's overlay passes).
 
 #include <cstdint>

@@ -51,13 +51,43 @@ TEST_F(RenderContextTest, HugeInvertedAndNonFiniteRectsDrawOnlyWhatIsOnTheFrame)
     context.drawTriangles(nullptr, inverted, engine::kQuadIndices);
     context.fillRect({0.f, 0.f, inf, 10.f}, {1.f, 0.f, 0.f, 1.f});
     context.fillRect({0.f, 0.f, nan, nan}, {1.f, 0.f, 0.f, 1.f});
-    const Vertex2D broken[] = {{{0.f, 0.f}}, {{nan, 5.f}}, {{5.f, inf}}};
+    const Vertex2D broken[] = {{{0.f, 0.f}, Color::white(), {}}, {{nan, 5.f}, Color::white(), {}}, {{5.f, inf}, Color::white(), {}}};
     const std::uint32_t triangle[] = {0, 1, 2};
     context.drawTriangles(nullptr, broken, triangle);
   });
   EXPECT_EQ(pixelAt(110, 155), test::rgba({0.f, 0.5f, 0.f, 1.f})) << "the huge picture, half transparent";
   EXPECT_EQ(pixelAt(50, 80), test::rgba(Color::white())) << "the inverted rect";
   EXPECT_EQ(pixelAt(2, 2), test::rgba(Color::white())) << "nothing of the rects that are not numbers";
+}
+
+// Pictures drawn as SDL copies: tinted (drawn smaller than the picture, modulated as SDL blits;
+// larger, through a tinted copy), half transparent, opaque, and one-colour pictures as fills.
+TEST_F(RenderContextTest, AxisAlignedPicturesKeepTheirTintAndTransparency) {
+  std::vector<std::uint8_t> halves;  // left half white, right half clear
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) halves.insert(halves.end(), {255, 255, 255, std::uint8_t(x < 8 ? 255 : 0)});
+  auto picture = engine::Texture::fromPixels(16, 16, halves);
+  auto white = solid(255, 255, 255, 16);
+  struct Case {
+    const engine::Texture* texture;
+    PixelRect where;
+    Color tint;
+    int x, y;  // a pixel inside
+    Color expected;
+  };
+  const Color tint{1.f, 0.6f, 0.2f, 1.f};
+  const Case cases[] = {
+      {picture.get(), {0.f, 0.f, 8.f, 8.f}, tint, 1, 1, tint},
+      {picture.get(), {0.f, 0.f, 8.f, 8.f}, tint, 6, 6, Color::black()},
+      {picture.get(), {20.f, 0.f, 64.f, 64.f}, tint, 30, 30, tint},
+      {picture.get(), {20.f, 0.f, 64.f, 64.f}, tint, 70, 30, Color::black()},
+      {white.get(), {0.f, 100.f, 40.f, 40.f}, {0.f, 1.f, 0.f, 0.5f}, 20, 120, {0.f, 0.5f, 0.f, 1.f}},
+      {white.get(), {60.f, 100.f, 4.f, 4.f}, {0.f, 0.f, 1.f, 1.f}, 61, 101, {0.f, 0.f, 1.f, 1.f}},
+  };
+  drawFrame([&](engine::RenderContext& context) {
+    for (const Case& c : cases) context.drawTexture(*c.texture, c.where, c.tint);
+  });
+  for (const Case& c : cases) EXPECT_EQ(pixelAt(c.x, c.y), test::rgba(c.expected)) << c.x << "," << c.y;
 }
 
 }  // namespace
