@@ -10,7 +10,10 @@ namespace {
 
 std::string languageFile(int rows) {
   std::string text;
-  for (int i = 0; i < rows; ++i) text += "id" + std::to_string(i % (rows - rows / 10)) + ",Text number " + std::to_string(i) + "\r\n";
+  for (int i = 0; i < rows; ++i) {
+    if (i > 0) text += "\r\n";
+    text += "id" + std::to_string(i % (rows - rows / 10)) + ",Text number " + std::to_string(i);
+  }
   return text;
 }
 
