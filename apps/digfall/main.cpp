@@ -4,6 +4,9 @@
 
 #include "game/app/GameApp.h"
 
+// The program's name, which also names its data folder.
+constexpr const char* kAppName = "digfall";
+
 int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 1, argv + argc);
   std::string error;
@@ -16,6 +19,7 @@ int main(int argc, char** argv) {
     std::cout << digfall::kUsage;
     return 0;
   }
+  options->appName = kAppName;
   if (options->contentDir.empty()) options->contentDir = DIGFALL_CONTENT_DIR;
   digfall::GameApp app(*options);
   return app.run();

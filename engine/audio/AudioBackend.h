@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/ScopedBinding.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector3.h"
 
@@ -28,11 +29,8 @@ struct VoicePlacement {
 // operations on a voice it does not know are ignored.
 class AudioBackend : public Object {
  public:
-  ~AudioBackend() override;
-
-  // The back end AudioSource uses: the bound one, else a silent recording one, so components
-  // work in any test or tool.
-  static void bind(AudioBackend* backend);
+  // The back end AudioSource uses: the bound one (ScopedBinding<AudioBackend>), else a silent
+  // recording one, so components work in any test or tool.
   static AudioBackend& current();
 
   virtual VoiceId createVoice() = 0;

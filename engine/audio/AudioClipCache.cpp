@@ -21,10 +21,6 @@ bool safeResourcePath(const std::filesystem::path& path) {
 
 AudioClipCache::AudioClipCache(std::filesystem::path contentRoot) : _root(std::move(contentRoot)) {}
 
-AudioClipCache::~AudioClipCache() {
-  if (_bound == this) _bound = nullptr;
-}
-
 AudioClip* AudioClipCache::load(std::string_view resourcePath) {
   auto cached = _clips.find(resourcePath);
   if (cached == _clips.end()) cached = _clips.emplace(std::string(resourcePath), read(resourcePath)).first;

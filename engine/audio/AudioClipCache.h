@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/ScopedBinding.h"
 
 namespace engine {
 
@@ -16,20 +17,18 @@ namespace engine {
 class AudioClipCache {
  public:
   explicit AudioClipCache(std::filesystem::path contentRoot);
-  ~AudioClipCache();
   AudioClipCache(const AudioClipCache&) = delete;
   AudioClipCache& operator=(const AudioClipCache&) = delete;
 
-  // AudioClip::load reads the bound cache; the app binds the one it owns.
-  static void bind(AudioClipCache* cache) { _bound = cache; }
-  static AudioClipCache* bound() { return _bound; }
+  // AudioClip::load reads the bound cache; the app binds the one it owns
+  // (ScopedBinding<AudioClipCache>).
+  static AudioClipCache* bound() { return ScopedBinding<AudioClipCache>::current(); }
 
   AudioClip* load(std::string_view resourcePath);
 
  private:
   std::unique_ptr<AudioClip> read(std::string_view resourcePath) const;
 
-  static inline AudioClipCache* _bound = nullptr;
   std::filesystem::path _root;
   std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> _clips;
 };

@@ -7,15 +7,12 @@
 
 namespace engine {
 
-AudioSystem::AudioSystem(SceneRuntime& runtime, AudioBackend& backend) : _runtime(runtime), _backend(backend) {
+AudioSystem::AudioSystem(SceneRuntime& runtime, AudioBackend& backend)
+    : _runtime(runtime), _backend(backend), _backendBinding(&backend) {
   _runtime.addSystem(this);
-  AudioBackend::bind(&_backend);
 }
 
-AudioSystem::~AudioSystem() {
-  _runtime.removeSystem(this);
-  if (&AudioBackend::current() == &_backend) AudioBackend::bind(nullptr);
-}
+AudioSystem::~AudioSystem() { _runtime.removeSystem(this); }
 
 void AudioSystem::render() {
   const AudioMixer* mixer = nullptr;

@@ -23,6 +23,7 @@ class AudioSystem : public RuntimeSystem {
  private:
   SceneRuntime& _runtime;
   AudioBackend& _backend;
+  ScopedBinding<AudioBackend> _backendBinding;
 };
 
 }  // namespace engine

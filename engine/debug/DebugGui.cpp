@@ -1,21 +1,7 @@
 #include "engine/debug/DebugGui.h"
 
 namespace engine {
-namespace {
 
-DebugGui*& boundGui() {
-  static DebugGui* bound = nullptr;
-  return bound;
-}
-
-}  // namespace
-
-DebugGui::~DebugGui() {
-  if (boundGui() == this) boundGui() = nullptr;
-}
-
-void DebugGui::bind(DebugGui* gui) { boundGui() = gui; }
-
-DebugGui* DebugGui::current() { return boundGui(); }
+DebugGui* DebugGui::current() { return ScopedBinding<DebugGui>::current(); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/ScopedBinding.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -9,12 +10,11 @@ class Texture;
 
 // The immediate-mode debug GUI that debug components draw into during a frame. Boxes are in
 // screen pixels from the top-left corner, as immediate-mode GUIs lay them out. Nothing is drawn
-// while no GUI is bound (headless runs, tests that do not look).
+// while no GUI is bound (headless runs, tests that do not look); ScopedBinding<DebugGui> binds one.
 class DebugGui {
  public:
-  virtual ~DebugGui();
+  virtual ~DebugGui() = default;
 
-  static void bind(DebugGui* gui);
   static DebugGui* current();
 
   // The texture stretched over the box, tinted; a plain box of the colour without a texture.

@@ -72,7 +72,6 @@ ImGuiDebugGui::ImGuiDebugGui(ImGuiContext* context, Renderer& renderer, Window* 
   _beginPass = _renderer.addOverlayPass([this](RenderContext& c) { beginFrame(c); }, kBeginOrder);
   _drawPass = _renderer.addOverlayPass([this](RenderContext& c) { drawFrame(c); }, kDrawOrder);
   if (_window) _eventHook = _window->addEventHook([this](const SDL_Event& e) { return handleEvent(e); });
-  DebugGui::bind(this);
   // Dear ImGui's frames chain into each other (input, window state): over a headless renderer
   // the GUI asks for every one, each drawn frame for the next.
   _renderer.requestFrame();

@@ -80,6 +80,7 @@ class ImGuiDebugGui : public DebugGui {
   int _nextPanel = 1;
   std::vector<TextureDraw> _textures;
   int _lastFrameVertices = 0;
+  ScopedBinding<DebugGui> _binding{this};
 };
 
 }  // namespace engine

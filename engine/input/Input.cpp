@@ -4,21 +4,14 @@ namespace engine {
 
 namespace {
 
-Input* boundInput = nullptr;
-
 bool validButton(int button) { return button >= 0 && button < Input::kMouseButtons; }
 
 }  // namespace
 
-Input::~Input() {
-  if (boundInput == this) boundInput = nullptr;
-}
-
-void Input::bind(Input* input) { boundInput = input; }
-
 const Input& Input::current() {
   static const Input idle;
-  return boundInput ? *boundInput : idle;
+  const Input* bound = ScopedBinding<Input>::current();
+  return bound ? *bound : idle;
 }
 
 void Input::beginFrame() {

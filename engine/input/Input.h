@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/core/ScopedBinding.h"
 #include "engine/core/Vector2.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/Key.h"
@@ -22,17 +23,15 @@ namespace engine {
 // focus cancels the touch and releases every held button and key.
 //
 // Game code reads the bound instance through Input::current(); the application binds the one it
-// feeds. Unbound, current() is an idle instance that reports no input.
+// feeds (ScopedBinding<Input>). Unbound, current() is an idle instance that reports no input.
 class Input {
  public:
   static constexpr int kMouseButtons = 3;
 
   Input() = default;
-  ~Input();
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
 
-  static void bind(Input* input);
   static const Input& current();
 
   // Window height in pixels, used to flip y. Set it when the window changes size.

@@ -10,18 +10,18 @@
 namespace engine {
 
 void Collider2D::onEnable() {
-  if (auto* world = Physics2D::World::current()) world->addCollider(*this);
+  if (auto* world = Physics2D::World::of(*this)) world->addCollider(*this);
 }
 
 void Collider2D::onDisable() {
-  if (auto* world = Physics2D::World::current(); world && _registered) world->removeCollider(*this);
+  if (auto* world = Physics2D::World::of(*this); world && _registered) world->removeCollider(*this);
   _fixtures.clear();
   _body = nullptr;
 }
 
 void Collider2D::rebuild() {
   if (!_registered) return;
-  if (auto* world = Physics2D::World::current()) world->requestBuild(*this);
+  if (auto* world = Physics2D::World::of(*this)) world->requestBuild(*this);
 }
 
 void Collider2D::setIsTrigger(bool trigger) {

@@ -7,11 +7,11 @@ namespace engine {
 
 // The joint itself is made before the next step, once both bodies exist.
 void HingeJoint2D::onEnable() {
-  if (auto* world = Physics2D::World::current()) world->addJoint(*this);
+  if (auto* world = Physics2D::World::of(*this)) world->addJoint(*this);
 }
 
 void HingeJoint2D::onDisable() {
-  if (auto* world = Physics2D::World::current()) world->removeJoint(*this);
+  if (auto* world = Physics2D::World::of(*this)) world->removeJoint(*this);
   _joint = nullptr;
 }
 

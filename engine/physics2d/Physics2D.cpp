@@ -9,8 +9,6 @@ namespace engine {
 
 namespace {
 
-Physics2D* g_current = nullptr;
-
 bool inMask(const Collider2D& c, std::uint32_t mask) { return (mask >> (c.layer() & 31)) & 1u; }
 
 // Colliders in creation order, each once.
@@ -75,17 +73,15 @@ class ClosestRay : public b2RayCastCallback {
 // ---------------------------------------------------------------- Physics2D
 
 Physics2D::Physics2D(SceneRuntime& runtime)
-    : _runtime(runtime), _world(std::make_unique<World>(runtime)), _previous(g_current) {
-  g_current = this;
+    : _runtime(runtime), _world(std::make_unique<World>(runtime)) {
   _runtime.addSystem(this);
 }
 
 Physics2D::~Physics2D() {
   _runtime.removeSystem(this);
-  g_current = _previous;
 }
 
-Physics2D* Physics2D::current() { return g_current; }
+Physics2D* Physics2D::current() { return ScopedBinding<Physics2D>::current(); }
 
 void Physics2D::physicsStep(float fixedDelta) {
   World& w = *_world;

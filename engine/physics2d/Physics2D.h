@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ScopedBinding.h"
 #include "engine/core/Vector2.h"
 #include "engine/scene/SceneRuntime.h"
 
@@ -43,7 +44,8 @@ class Physics2D : public RuntimeSystem {
   Physics2D(const Physics2D&) = delete;
   Physics2D& operator=(const Physics2D&) = delete;
 
-  // The newest world alive, or null.
+  // The newest world alive, or null: what the static queries read. Components reach the world
+  // of their own runtime instead.
   static Physics2D* current();
 
   void physicsStep(float fixedDelta) override;
@@ -73,7 +75,7 @@ class Physics2D : public RuntimeSystem {
  private:
   SceneRuntime& _runtime;
   std::unique_ptr<World> _world;
-  Physics2D* _previous = nullptr;
+  ScopedBinding<Physics2D> _binding{this};
 };
 
 }  // namespace engine

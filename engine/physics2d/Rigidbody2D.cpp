@@ -20,11 +20,11 @@ b2BodyType toB2(RigidbodyType2D type) {
 }  // namespace
 
 void Rigidbody2D::onEnable() {
-  if (auto* world = Physics2D::World::current()) world->addBody(*this);
+  if (auto* world = Physics2D::World::of(*this)) world->addBody(*this);
 }
 
 void Rigidbody2D::onDisable() {
-  if (auto* world = Physics2D::World::current()) world->removeBody(*this);
+  if (auto* world = Physics2D::World::of(*this)) world->removeBody(*this);
   _body = nullptr;
 }
 

@@ -76,7 +76,8 @@ struct Physics3D::World : btOverlapFilterCallback {
   std::vector<ContactPair3D> touching;  // after the last step
   std::vector<ContactPair3D> found;     // this step's, reused
 
-  static World* current();
+  // The world of the component's runtime; null when that runtime has no such physics.
+  static World* of(const Component& component);
 
   void addBody(Rigidbody& body);
   void removeBody(Rigidbody& body);

@@ -10,11 +10,11 @@ Collider::Collider() = default;
 Collider::~Collider() = default;
 
 void Collider::onEnable() {
-  if (auto* world = Physics3D::World::current()) world->addCollider(*this);
+  if (auto* world = Physics3D::World::of(*this)) world->addCollider(*this);
 }
 
 void Collider::onDisable() {
-  if (auto* world = Physics3D::World::current(); world && _state && _state->world == world) world->removeCollider(*this);
+  if (auto* world = Physics3D::World::of(*this); world && _state && _state->world == world) world->removeCollider(*this);
   _state.reset();
 }
 

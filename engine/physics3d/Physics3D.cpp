@@ -11,8 +11,6 @@ namespace engine {
 
 namespace {
 
-Physics3D* g_current = nullptr;
-
 template <class T>
 void eraseRef(std::vector<Ref<T>>& list, const T& item) {
   std::erase_if(list, [&](const Ref<T>& r) { return r.id() == item.id(); });
@@ -136,17 +134,15 @@ std::optional<RaycastHit> Physics3D::World::castRay(const Ray& ray, float maxDis
 // ---------------------------------------------------------------- Physics3D
 
 Physics3D::Physics3D(SceneRuntime& runtime)
-    : _runtime(runtime), _world(std::make_unique<World>(runtime)), _previous(g_current) {
-  g_current = this;
+    : _runtime(runtime), _world(std::make_unique<World>(runtime)) {
   _runtime.addSystem(this);
 }
 
 Physics3D::~Physics3D() {
   _runtime.removeSystem(this);
-  g_current = _previous;
 }
 
-Physics3D* Physics3D::current() { return g_current; }
+Physics3D* Physics3D::current() { return ScopedBinding<Physics3D>::current(); }
 
 void Physics3D::physicsStep(float fixedDelta) {
   World& w = *_world;
@@ -182,7 +178,7 @@ std::optional<RaycastHit> Physics3D::raycast(const Ray& ray, float maxDistance, 
 }
 
 std::optional<RaycastHit> Collider::raycast(const Ray& ray, float maxDistance) {
-  Physics3D::World* w = Physics3D::World::current();
+  Physics3D::World* w = Physics3D::World::of(*this);
   if (!w || !_state || _state->world != w) return std::nullopt;
   return w->castRay(ray, maxDistance, Physics3D::kAllLayers, this);
 }
@@ -213,8 +209,8 @@ Physics3D::World::~World() {
   world.getPairCache()->setOverlapFilterCallback(nullptr);
 }
 
-Physics3D::World* Physics3D::World::current() {
-  Physics3D* physics = Physics3D::current();
+Physics3D::World* Physics3D::World::of(const Component& component) {
+  Physics3D* physics = component.gameObject().runtime().findSystem<Physics3D>();
   return physics ? &physics->world() : nullptr;
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/ScopedBinding.h"
 #include "engine/core/Ray.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics3d/RaycastHit.h"
@@ -33,7 +34,8 @@ class Physics3D : public RuntimeSystem {
   Physics3D(const Physics3D&) = delete;
   Physics3D& operator=(const Physics3D&) = delete;
 
-  // The newest world alive, or null.
+  // The newest world alive, or null: what the static queries read. Components reach the world
+  // of their own runtime instead.
   static Physics3D* current();
 
   void physicsStep(float fixedDelta) override;
@@ -59,7 +61,7 @@ class Physics3D : public RuntimeSystem {
  private:
   SceneRuntime& _runtime;
   std::unique_ptr<World> _world;
-  Physics3D* _previous = nullptr;
+  ScopedBinding<Physics3D> _binding{this};
 };
 
 }  // namespace engine

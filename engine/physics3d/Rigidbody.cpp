@@ -10,11 +10,11 @@ Rigidbody::Rigidbody() = default;
 Rigidbody::~Rigidbody() = default;
 
 void Rigidbody::onEnable() {
-  if (auto* world = Physics3D::World::current()) world->addBody(*this);
+  if (auto* world = Physics3D::World::of(*this)) world->addBody(*this);
 }
 
 void Rigidbody::onDisable() {
-  if (auto* world = Physics3D::World::current(); world && _state && _state->world == world) world->removeBody(*this);
+  if (auto* world = Physics3D::World::of(*this); world && _state && _state->world == world) world->removeBody(*this);
   _state.reset();
   _pendingForce = _pendingTorque = Vector3::zero();
 }

@@ -3,23 +3,9 @@
 #include "engine/platform/DesktopJavaBridge.h"
 
 namespace engine {
-namespace {
-
-JavaBridge*& boundBridge() {
-  static JavaBridge* bound = nullptr;
-  return bound;
-}
-
-}  // namespace
-
-JavaBridge::~JavaBridge() {
-  if (boundBridge() == this) boundBridge() = nullptr;
-}
-
-void JavaBridge::bind(JavaBridge* bridge) { boundBridge() = bridge; }
 
 JavaBridge& JavaBridge::current() {
-  if (JavaBridge* bound = boundBridge()) return *bound;
+  if (JavaBridge* bound = ScopedBinding<JavaBridge>::current()) return *bound;
   static DesktopJavaBridge desktop;
   return desktop;
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ScopedBinding.h"
 #include "engine/platform/JavaValue.h"
 
 namespace engine {
@@ -18,10 +19,10 @@ class JavaBridge {
   // The engine's Android player class; its static field "currentActivity" is the activity.
   static constexpr std::string_view kPlayerClass = "com.digfall.engine.DigfallPlayer";
 
-  virtual ~JavaBridge();
+  virtual ~JavaBridge() = default;
 
-  // The bridge the framework's static facades use: the bound one, else a desktop bridge.
-  static void bind(JavaBridge* bridge);
+  // The bridge the framework's static facades use: the bound one (ScopedBinding<JavaBridge>),
+  // else a desktop bridge.
   static JavaBridge& current();
 
   // Null for an unknown class.

@@ -30,15 +30,12 @@ bool sees(const Camera& camera, const GameObject& object) {
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : _renderer(renderer),
       _surface(surface),
-      _context(std::make_unique<RenderContext>(std::make_unique<RenderContext::Backend>(renderer))),
-      _previous(_current) {
-  _current = this;
+      _context(std::make_unique<RenderContext>(std::make_unique<RenderContext::Backend>(renderer))) {
   _defaultLight.direction = kDefaultSun * Vector3::forward();
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
-  if (_current == this) _current = _previous;
   _context.reset();
   if (_frame) SDL_DestroyTexture(_frame);
   SDL_DestroyRenderer(_renderer);

@@ -26,6 +26,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/ScopedBinding.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderContext.h"
@@ -53,7 +54,7 @@ class Renderer : public RuntimeSystem {
   static std::unique_ptr<Renderer> createHeadless(ScreenSize size = kDefaultHeadlessSize);
   // A renderer binds itself as current when made (the newest alive wins) and unbinds when
   // destroyed; framework code reaches it here. Null when none is alive.
-  static Renderer* current() { return _current; }
+  static Renderer* current() { return ScopedBinding<Renderer>::current(); }
   ~Renderer() override;
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -127,9 +128,7 @@ class Renderer : public RuntimeSystem {
   int _nextHandle = 1;
   bool _frameRequested = false;
   bool _frameUndrawn = false;  // headless: the last render() skipped its frame
-
-  static inline Renderer* _current = nullptr;
-  Renderer* _previous;
+  ScopedBinding<Renderer> _binding{this};
 };
 
 }  // namespace engine

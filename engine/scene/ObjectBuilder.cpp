@@ -14,8 +14,6 @@ namespace engine {
 
 namespace {
 
-ObjectBuilder* g_current = nullptr;
-
 // Local ids of one tree, both ways, plus assets through the store.
 class TreeResolver : public RefResolver {
  public:
@@ -113,18 +111,15 @@ struct ObjectBuilder::Pending {
 };
 
 ObjectBuilder::ObjectBuilder(SceneRuntime& runtime, const TypeRegistry& types, AssetStore& assets)
-    : _runtime(runtime), _types(types), _assets(assets), _previous(g_current) {
-  g_current = this;
-}
-
-ObjectBuilder::~ObjectBuilder() { g_current = _previous; }
+    : _runtime(runtime), _types(types), _assets(assets) {}
 
 ObjectBuilder& ObjectBuilder::current() {
-  assert(g_current && "no ObjectBuilder alive");
-  return *g_current;
+  ObjectBuilder* builder = ScopedBinding<ObjectBuilder>::current();
+  assert(builder && "no ObjectBuilder alive");
+  return *builder;
 }
 
-bool ObjectBuilder::hasCurrent() { return g_current != nullptr; }
+bool ObjectBuilder::hasCurrent() { return ScopedBinding<ObjectBuilder>::current() != nullptr; }
 
 GameObject* ObjectBuilder::create(const ObjectDesc& desc, Transform* parent, Pending& pending, const Scope& scope,
                                   const std::string& path) {

@@ -23,7 +23,6 @@ namespace engine {
 class ObjectBuilder {
  public:
   ObjectBuilder(SceneRuntime& runtime, const TypeRegistry& types, AssetStore& assets);
-  ~ObjectBuilder();
   ObjectBuilder(const ObjectBuilder&) = delete;
   ObjectBuilder& operator=(const ObjectBuilder&) = delete;
 
@@ -59,7 +58,7 @@ class ObjectBuilder {
   SceneRuntime& _runtime;
   const TypeRegistry& _types;
   AssetStore& _assets;
-  ObjectBuilder* _previous;
+  ScopedBinding<ObjectBuilder> _binding{this};
 };
 
 // A copy of a template or of a live object. Content errors are logged and give null.

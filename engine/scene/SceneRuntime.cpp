@@ -9,7 +9,6 @@
 namespace engine {
 
 namespace {
-SceneRuntime* g_current = nullptr;
 
 // A hook that throws is logged and the frame goes on, as a player would want: one broken
 // component must not end the game.
@@ -35,9 +34,7 @@ std::vector<ObjectId> idsOf(const std::vector<Component*>& components) {
 }
 }  // namespace
 
-SceneRuntime::SceneRuntime() : _routines(_clock), _previous(g_current) {
-  g_current = this;
-  Time::bind(&_clock);
+SceneRuntime::SceneRuntime() : _routines(_clock) {
   _scenes.push_back(std::make_unique<Scene>(0, "DontDestroyOnLoad"));
   _keepAlive = _scenes.back().get();
   _keepAlive->_loaded = true;
@@ -50,16 +47,15 @@ SceneRuntime::~SceneRuntime() {
                            [](const auto& o) { return o->transform().parent() == nullptr; });
     freeObject(it->get());
   }
-  g_current = _previous;
-  Time::bind(_previous ? &_previous->_clock : nullptr);
 }
 
 SceneRuntime& SceneRuntime::current() {
-  assert(g_current && "no SceneRuntime alive");
-  return *g_current;
+  SceneRuntime* runtime = ScopedBinding<SceneRuntime>::current();
+  assert(runtime && "no SceneRuntime alive");
+  return *runtime;
 }
 
-bool SceneRuntime::hasCurrent() { return g_current != nullptr; }
+bool SceneRuntime::hasCurrent() { return ScopedBinding<SceneRuntime>::current() != nullptr; }
 
 // ---- objects
 

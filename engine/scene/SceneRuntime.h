@@ -12,6 +12,7 @@
 // for the step), scene operations, start, update, routines, systems' after-update (tweens),
 // late update, systems' render, end-of-frame routines, deferred destroys.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ScopedBinding.h"
 #include "engine/core/Signal.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/AsyncOperation.h"
@@ -64,8 +66,18 @@ class SceneRuntime {
   RoutineScheduler& routines() { return _routines; }
   // Which layers meet in the 2D and the 3D physics.
   LayerMatrix& layerMatrix() { return _layerMatrix; }
-  void addSystem(RuntimeSystem* system) { _systems.push_back(system); }
+  // A system runs once at each point of the frame, however often it is added.
+  void addSystem(RuntimeSystem* system) {
+    if (std::find(_systems.begin(), _systems.end(), system) == _systems.end()) _systems.push_back(system);
+  }
   void removeSystem(RuntimeSystem* system) { std::erase(_systems, system); }
+  // The first system of the class, or null: how components reach their runtime's physics.
+  template <class T>
+  T* findSystem() const {
+    for (RuntimeSystem* system : _systems)
+      if (auto* found = dynamic_cast<T*>(system)) return found;
+    return nullptr;
+  }
   void setSceneSource(SceneSource* source) { _source = source; }
 
   // ---- objects
@@ -200,7 +212,9 @@ class SceneRuntime {
   Signal<> _lowMemory;
   std::vector<std::function<void()>> _firstLoadHooks;
   bool _firstSceneLoaded = false;
-  SceneRuntime* _previous = nullptr;
+  // Last, so the runtime and its clock stay current until everything else has gone.
+  ScopedBinding<FrameClock> _clockBinding{&_clock};
+  ScopedBinding<SceneRuntime> _binding{this};
 };
 
 template <class T>

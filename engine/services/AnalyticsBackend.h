@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ScopedBinding.h"
+
 namespace engine {
 
 enum class AnalyticsEventType { GameStarted, LevelStart, LevelComplete, LevelFail, LevelAbandoned, PowerupUsed, Economy };
@@ -29,18 +31,14 @@ struct AnalyticsEvent {
   friend bool operator==(const AnalyticsEvent&, const AnalyticsEvent&) = default;
 };
 
-// Stand-in for the publisher's analytics SDK: where reports go. The app binds one for its run;
-// with none bound, reports are dropped.
+// Stand-in for the publisher's analytics SDK: where reports go. The app binds one for its run
+// (ScopedBinding<AnalyticsBackend>); with none bound, reports are dropped.
 class AnalyticsBackend {
  public:
   virtual ~AnalyticsBackend() = default;
   virtual void send(const AnalyticsEvent& event) = 0;
 
-  static AnalyticsBackend* current() { return _current; }
-  static void bind(AnalyticsBackend* backend) { _current = backend; }
-
- private:
-  static inline AnalyticsBackend* _current = nullptr;
+  static AnalyticsBackend* current() { return ScopedBinding<AnalyticsBackend>::current(); }
 };
 
 // Keeps every report, for tests.

@@ -14,27 +14,28 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-std::optional<fs::path> DataFolder::resolve(std::string_view overrideDir, const char* xdgDataHome,
-                                            const char* home) {
+std::optional<fs::path> DataFolder::resolve(std::string_view appName, std::string_view overrideDir,
+                                            const char* xdgDataHome, const char* home) {
   if (!overrideDir.empty()) return fs::absolute(fs::path(overrideDir)).lexically_normal();
   // The XDG rules say a relative value is invalid and must be ignored.
   if (xdgDataHome && *xdgDataHome && fs::path(xdgDataHome).is_absolute()) {
-    return fs::path(xdgDataHome) / "digfall";
+    return fs::path(xdgDataHome) / appName;
   }
-  if (home && *home) return fs::path(home) / ".local" / "share" / "digfall";
+  if (home && *home) return fs::path(home) / ".local" / "share" / appName;
   return std::nullopt;
 }
 
-DataFolder DataFolder::fromEnvironment(std::string_view overrideDir) {
+DataFolder DataFolder::fromEnvironment(std::string_view appName, std::string_view overrideDir) {
   const char* home = std::getenv("HOME");
   if (!home || !*home) {
     if (const passwd* pw = getpwuid(getuid())) home = pw->pw_dir;
   }
-  if (auto root = resolve(overrideDir, std::getenv("XDG_DATA_HOME"), home)) {
+  if (auto root = resolve(appName, overrideDir, std::getenv("XDG_DATA_HOME"), home)) {
     return DataFolder(*root);
   }
-  Log::error("[DataFolder] No home folder known; using ./digfall-data");
-  return DataFolder(fs::absolute("digfall-data"));
+  const std::string fallback = std::string(appName) + "-data";
+  Log::error("[DataFolder] No home folder known; using ./" + fallback);
+  return DataFolder(fs::absolute(fallback));
 }
 
 DataFolder::DataFolder(fs::path root) : _root(std::move(root)) {}

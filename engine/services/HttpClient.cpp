@@ -75,7 +75,6 @@ HttpClient::HttpClient(HttpOptions options) : _options(options) {
 }
 
 HttpClient::~HttpClient() {
-  if (_current == this) _current = nullptr;
   for (auto& [easy, transfer] : _transfers) curl_multi_remove_handle(multiOf(_multi), transfer->easy);
   _transfers.clear();
   if (_multi) curl_multi_cleanup(multiOf(_multi));

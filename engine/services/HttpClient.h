@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ScopedBinding.h"
 #include "engine/scene/SceneRuntime.h"
 
 namespace engine {
@@ -67,9 +68,9 @@ class HttpClient : public RuntimeSystem {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  // The app's client for components that are never handed one. Null when unbound.
-  static HttpClient* current() { return _current; }
-  static void bind(HttpClient* client) { _current = client; }
+  // The app's client for components that are never handed one (ScopedBinding<HttpClient>).
+  // Null when unbound.
+  static HttpClient* current() { return ScopedBinding<HttpClient>::current(); }
 
   // A POST of URL-encoded form fields with extra headers ("Name", "value").
   std::shared_ptr<HttpRequest> postForm(std::string_view url, const HttpFields& form, const HttpFields& headers = {});
@@ -93,7 +94,6 @@ class HttpClient : public RuntimeSystem {
   void* _multi = nullptr;  // CURLM*, kept out of the header so no caller sees curl
   std::map<void*, std::unique_ptr<Transfer>> _transfers;
 
-  static inline HttpClient* _current = nullptr;
 };
 
 }  // namespace engine

@@ -5,8 +5,9 @@
 namespace engine {
 
 FrameClock& Time::clock() {
-  assert(_clock && "engine::Time read with no FrameClock bound");
-  return *_clock;
+  FrameClock* bound = ScopedBinding<FrameClock>::current();
+  assert(bound && "engine::Time read with no FrameClock bound");
+  return *bound;
 }
 
 }  // namespace engine

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "engine/core/ScopedBinding.h"
 #include "engine/time/FrameClock.h"
 
 namespace engine {
 
-// What game code reads for time: forwards to the clock the runtime (or a test) has bound.
+// What game code reads for time: forwards to the bound clock (each runtime binds its own; a test
+// may bind one with ScopedBinding<FrameClock>).
 // Reading with no clock bound is a programming error.
 class Time {
  public:
   Time() = delete;
 
-  static void bind(FrameClock* clock) { _clock = clock; }
-  static FrameClock* bound() { return _clock; }
+  static FrameClock* bound() { return ScopedBinding<FrameClock>::current(); }
 
   static float time() { return clock().time(); }
   static float deltaTime() { return clock().deltaTime(); }
@@ -34,7 +35,6 @@ class Time {
 
  private:
   static FrameClock& clock();
-  static inline FrameClock* _clock = nullptr;
 };
 
 }  // namespace engine

@@ -10,11 +10,8 @@
 
 namespace engine {
 
-TweenEngine::TweenEngine() : _previous(_current) { _current = this; }
-
-TweenEngine::~TweenEngine() {
-  if (_current == this) _current = _previous;
-}
+TweenEngine::TweenEngine() = default;
+TweenEngine::~TweenEngine() = default;
 
 void TweenEngine::init(bool /*recycle*/, bool /*safeMode*/, TweenLogging logging) { _logging = logging; }
 

@@ -21,6 +21,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/ScopedBinding.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/tween/Tween.h"
 
@@ -40,8 +41,7 @@ class TweenEngine final : public RuntimeSystem {
   TweenEngine& operator=(const TweenEngine&) = delete;
 
   // The engine the Tween factories and handles use; null when none is bound.
-  static TweenEngine* current() { return _current; }
-  static void bind(TweenEngine* engine) { _current = engine; }
+  static TweenEngine* current() { return ScopedBinding<TweenEngine>::current(); }
 
   // Start-up settings. Slots are always reused behind generation-checked handles, so
   // `recycle` changes no behaviour; target checks always run, whatever `safeMode` says,
@@ -93,9 +93,6 @@ class TweenEngine final : public RuntimeSystem {
   void collect();
   void warn(const std::string& text) const;
 
-  static inline TweenEngine* _current = nullptr;
-  TweenEngine* _previous = nullptr;
-
   std::vector<std::unique_ptr<Node>> _nodes;  // stable addresses across callbacks
   std::vector<std::uint32_t> _free;
   std::vector<std::uint32_t> _active;  // top-level tweens in creation order
@@ -107,6 +104,7 @@ class TweenEngine final : public RuntimeSystem {
   Ease _defaultEase = Ease::OutQuad;
   TweenLogging _logging = TweenLogging::Default;
   std::mt19937 _random{0x5EEDu};
+  ScopedBinding<TweenEngine> _binding{this};
 };
 
 }  // namespace engine

@@ -11,10 +11,6 @@
 
 namespace engine {
 
-namespace {
-FontLibrary* g_bound = nullptr;  // the app's library, like Input's bound instance
-}
-
 FontLibrary::FontLibrary(std::filesystem::path regularFont) : _regular(std::move(regularFont)) {
   std::filesystem::path bold = _regular;
   bold.replace_filename(_regular.stem().string() + "-Bold" + _regular.extension().string());
@@ -23,15 +19,12 @@ FontLibrary::FontLibrary(std::filesystem::path regularFont) : _regular(std::move
 }
 
 FontLibrary::~FontLibrary() {
-  if (g_bound == this) g_bound = nullptr;
   for (auto& [key, f] : _fonts) TTF_CloseFont(f);
   if (_started) TTF_Quit();
 }
 
-void FontLibrary::bind(FontLibrary* library) { g_bound = library; }
-
 FontLibrary& FontLibrary::current() {
-  if (g_bound) return *g_bound;
+  if (FontLibrary* bound = ScopedBinding<FontLibrary>::current()) return *bound;
   static FontLibrary fallback;
   return fallback;
 }

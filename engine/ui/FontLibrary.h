@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Color.h"
+#include "engine/core/ScopedBinding.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -18,8 +19,8 @@ struct UiBitmap;
 // when there is none. A font file that cannot be opened logs one error; after that every label
 // measures as empty and draws nothing.
 //
-// Labels use the bound library (the app binds one built from the font path setting); unbound,
-// current() is a library over the default font.
+// Labels use the bound library (ScopedBinding<FontLibrary>, one built from the font path setting);
+// unbound, current() is a library over the default font.
 class FontLibrary {
  public:
   static constexpr std::string_view kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -29,7 +30,6 @@ class FontLibrary {
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
-  static void bind(FontLibrary* library);
   static FontLibrary& current();
 
   bool available();

@@ -18,12 +18,6 @@ IAudioInternal* internalOf(AudioSO* audioSO) { return dynamic_cast<IAudioInterna
 
 }  // namespace
 
-void AudioManager::setLinks(BaseDataSO* data, engine::AudioMixer* mixer, engine::GameObject* audioParent) {
-  _baseDataSO = data;
-  _mixer = mixer;
-  _audioParent = audioParent;
-}
-
 void AudioManager::serialize(engine::Archive& ar) {
   ar("_baseDataSO", _baseDataSO);
   ar("_mixer", _mixer);

@@ -40,8 +40,6 @@ class AudioManager : public BaseSingleton<AudioManager> {
   // Off stops every sound; either way the setting is saved.
   void setIsSoundOn(bool on);
 
-  // Designer links, for code that builds the manager (tests, tools).
-  void setLinks(BaseDataSO* data, engine::AudioMixer* mixer, engine::GameObject* audioParent);
   std::size_t pooledSourceCount() const { return _availableAudioSources.size() + _inUseAudioSources.size(); }
   std::size_t availableSourceCount() const { return _availableAudioSources.size(); }
   std::size_t playingElementCount() const { return _playingAudioElements.size(); }

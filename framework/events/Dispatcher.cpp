@@ -146,8 +146,6 @@ bool Dispatcher::callEntry(EventName name, ListenerTable& table, int slot, const
     purge(name, table, key);
     return false;
   }
-  // The handlers as they are at this moment: removing or adding some during the call does not
-  // change who this call reaches.
   ScratchLease lease(*this);
   auto& handlers = lease.get().handlers;
   handlers.assign(entry.handlers.begin(), entry.handlers.end());

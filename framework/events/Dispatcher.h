@@ -20,6 +20,13 @@ namespace Vorn {
 // The event hub. Listeners are kept per event name, then per listener scene object; each entry
 // holds the combined handlers of one payload type in the order they were added. Raising an event
 // allocates nothing once the scratch lists have grown to the deepest nesting seen.
+//
+// Re-entrancy: a handler may raise events, add or remove listeners and destroy objects while a
+// raise runs. A broadcast reaches the listener objects registered when it began, in table order:
+// one removed since is skipped (with a warning), one added since waits for the next raise. Each
+// listener's turn runs the handlers it has when the turn begins: handlers added or removed during
+// the turn count from the next raise on. Handlers and listeners whose objects are gone are skipped
+// and purged. Each nesting level has its own scratch lists, so raises may nest to any depth.
 class Dispatcher : public SingletonDontDestroy<Dispatcher> {
  public:
   Dispatcher();

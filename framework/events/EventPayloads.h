@@ -1,9 +1,7 @@
 #pragma once
 
-// Payload types of events whose classes belong to later parts of the game. Each is declared here
-// so that the event keys can name it; the game defines it (the enums with the same underlying
-// type, the classes wherever they live). `ShakeType` and `CamShakeData` are defined at namespace
-// scope and re-exported inside `VornVirtualCamera`, because a nested type cannot be declared ahead.
+// Payload types the framework's event keys name, declared ahead so that the keys need no engine
+// subsystem headers.
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -16,14 +14,6 @@ struct Collision2D;
 class Collider;
 struct Collision;
 }  // namespace engine
-
-enum class GameFailType : int;
-enum class ShakeType : int;
-struct CamShakeData;
-namespace VornCore {
-class Gate;
-class IItem;
-}  // namespace VornCore
 
 namespace Vorn {
 

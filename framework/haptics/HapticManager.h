@@ -38,7 +38,6 @@ class HapticManager : public SingletonDontDestroy<HapticManager> {
   void disable() {}
 
   engine::RoutineHandle conditionalRepetableCoroutine() const { return _conditionalRepetableCoroutine; }
-  void setLinks(BaseDataSO* data, HapticDebugger* debugger) { _dataSO = data, _debugger = debugger; }
 
   void serialize(engine::Archive& ar) override;
 

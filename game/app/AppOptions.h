@@ -11,6 +11,8 @@ namespace digfall {
 
 // Command-line options of the digfall program.
 struct AppOptions {
+  // Names the data folder (<data home>/<appName>); the program sets it.
+  std::string appName;
   bool headless = false;
   int frames = -1;  // run until closed
   std::string dataDir;

@@ -37,8 +37,8 @@ engine::TypeRegistry& registerAll(engine::TypeRegistry& types) {
 }
 
 // Before anything reads the folder: temporaries of writes that were killed go first.
-engine::DataFolder openDataFolder(std::string_view dataDir) {
-  engine::DataFolder folder = engine::DataFolder::fromEnvironment(dataDir);
+engine::DataFolder openDataFolder(std::string_view appName, std::string_view dataDir) {
+  engine::DataFolder folder = engine::DataFolder::fromEnvironment(appName, dataDir);
   engine::removeStaleTemporaries(folder.root());
   return folder;
 }
@@ -47,7 +47,7 @@ engine::DataFolder openDataFolder(std::string_view dataDir) {
 
 GameApp::GameApp(const AppOptions& options)
     : _options(options),
-      _data(openDataFolder(options.dataDir)),
+      _data(openDataFolder(options.appName, options.dataDir)),
       _settings(_data),
       _preferences(_data),
       _saveEnvironment{&_data, &_settings, &_preferences},
@@ -64,14 +64,8 @@ GameApp::GameApp(const AppOptions& options)
   Vorn::DB::EncryptedDatabase::bindEnvironment(&_saveEnvironment);
   engine::addTemplateLoader(_assets);
   _runtime.setSceneSource(&_scenes);
-  engine::AudioClipCache::bind(&_clips);
   _assets.addProvider("Audio/", [this](std::string_view path) -> engine::Asset* { return _clips.load(path); });
   _assets.addProvider("video/", [this](std::string_view path) -> engine::Asset* { return _videos.load(path); });
-  engine::Input::bind(&_input);
-  engine::DataFolder::bind(&_data);
-  engine::HttpClient::bind(&_http);
-  engine::AnalyticsBackend::bind(&_analytics);
-  VornAPI::bindSettings(&_settings);
 
   engine::WindowOptions windowOptions;
   windowOptions.headless = options.headless;
@@ -91,7 +85,6 @@ GameApp::GameApp(const AppOptions& options)
     if (_debugGui) _debugGui->console().setVisible(options.console);
   }
 
-  _runtime.addSystem(&_physics);
   // Backend answers are taken at the start of each frame, before the routines awaiting them.
   _runtime.addSystem(&_http);
   // Frame order: tweens after routines, then drawing. The start scene's initializer sets the
@@ -110,13 +103,7 @@ GameApp::~GameApp() {
   quit();
   _runtime.removeSystem(_audio.get());
   _runtime.removeSystem(&_http);
-  VornAPI::bindSettings(nullptr);
-  engine::AnalyticsBackend::bind(nullptr);
-  engine::HttpClient::bind(nullptr);
-  engine::AudioClipCache::bind(nullptr);
-  engine::Input::bind(nullptr);
   Vorn::DB::EncryptedDatabase::bindEnvironment(nullptr);
-  engine::DataFolder::bind(nullptr);
 }
 
 bool GameApp::start() {

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClipCache.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/ScopedBinding.h"
 #include "engine/debug/ImGuiDebugGui.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -86,6 +87,14 @@ class GameApp {
   int _frameIndex = 0;  // frames stepped since start, as the input script counts them
   double _lastFrameTime = -1.0;
   bool _quitSent = false;
+
+  // The app's services, current for its run. Declared after what they bind, so they end first.
+  engine::ScopedBinding<const engine::DataFolder> _dataBinding{&_data};
+  engine::ScopedBinding<const engine::Settings> _settingsBinding{&_settings};
+  engine::ScopedBinding<engine::Input> _inputBinding{&_input};
+  engine::ScopedBinding<engine::AudioClipCache> _clipsBinding{&_clips};
+  engine::ScopedBinding<engine::HttpClient> _httpBinding{&_http};
+  engine::ScopedBinding<engine::AnalyticsBackend> _analyticsBinding{&_analytics};
 };
 
 }  // namespace digfall

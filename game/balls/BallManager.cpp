@@ -10,7 +10,7 @@
 #include "engine/services/Log.h"
 #include "engine/time/Time.h"
 #include "framework/app/FrameCounter.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/balls/Ball.h"

@@ -4,7 +4,7 @@
 
 #include "engine/serial/Archive.h"
 #include "engine/ui/UiTweens.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 #include "framework/pooling/ObjectPooler.h"
 #include "game/level/ScreenLabel.h"

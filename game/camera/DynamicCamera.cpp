@@ -4,7 +4,7 @@
 #include "engine/scene/SceneRuntime.h"
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 
 using Vorn::VornExtensions;

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 #include "framework/haptics/HapticManager.h"
 

@@ -6,7 +6,7 @@
 #include "engine/services/Log.h"
 #include "engine/time/Time.h"
 #include "framework/app/FrameCounter.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 #include "framework/haptics/HapticManager.h"
 #include "framework/input/CrossInput.h"

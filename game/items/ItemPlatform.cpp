@@ -7,7 +7,7 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/data/ItemSO.h"

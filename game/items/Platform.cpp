@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/serial/Archive.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 
 namespace VornCore {

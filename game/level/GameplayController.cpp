@@ -1,7 +1,7 @@
 #include "game/level/GameplayController.h"
 
 #include "engine/serial/Archive.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 #include "framework/input/CrossInput.h"
 

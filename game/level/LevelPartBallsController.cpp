@@ -10,7 +10,7 @@
 #include "engine/routine/Wait.h"
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 #include "framework/haptics/HapticManager.h"
 #include "framework/helpers/AppConstants.h"

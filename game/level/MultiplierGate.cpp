@@ -5,7 +5,7 @@
 #include "engine/routine/Wait.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/serial/Archive.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/balls/Ball.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 #include "game/data/DataSO.h"
 #include "game/services/UIRateUsPopup.h"
@@ -16,14 +16,6 @@ bool RateUsManager::isPromptLevel(int level, int minLevel, int levelFreq) {
   // An interval of 0 prompts at the first level only; of -1, at every level from it on.
   int remainder = levelFreq == 0 ? level - minLevel : (level - minLevel) % levelFreq;
   return remainder == 0;
-}
-
-void RateUsManager::setLinks(DataSO* dataSO, engine::GameObject* rateUsParent,
-                             engine::Ref<engine::Template> rateUsPrefab, int minLevelRequirement) {
-  _dataSO = dataSO;
-  _rateUsParent = rateUsParent;
-  _rateUsPrefab = std::move(rateUsPrefab);
-  _minLevelRequirement = minLevelRequirement;
 }
 
 void RateUsManager::serialize(engine::Archive& ar) {

@@ -28,8 +28,6 @@ class RateUsManager : public Vorn::SingletonDontDestroy<RateUsManager> {
   void showStore();
   void ratedSoDoNotShowThisPopupAgain();
 
-  void setLinks(DataSO* dataSO, engine::GameObject* rateUsParent, engine::Ref<engine::Template> rateUsPrefab,
-                int minLevelRequirement);
   void serialize(engine::Archive& ar) override;
 
  protected:

@@ -6,15 +6,8 @@
 #include "engine/scene/SceneRuntime.h"
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
-
-void UIRateUsPopup::setLinks(std::vector<engine::Ref<UIRateUsStar>> stars, engine::Button* rateButton,
-                             engine::Button* closeButton) {
-  _stars = std::move(stars);
-  _rateButton = rateButton;
-  _closeButton = closeButton;
-}
 
 void UIRateUsPopup::serialize(engine::Archive& ar) {
   ar("_stars", _stars);

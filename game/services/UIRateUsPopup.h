@@ -20,8 +20,6 @@ class UIRateUsPopup : public engine::Component {
   engine::Button* rateButton() const { return _rateButton.get(); }
   const std::vector<engine::Ref<UIRateUsStar>>& stars() const { return _stars; }
 
-  void setLinks(std::vector<engine::Ref<UIRateUsStar>> stars, engine::Button* rateButton,
-                engine::Button* closeButton = nullptr);
   void serialize(engine::Archive& ar) override;
 
  protected:

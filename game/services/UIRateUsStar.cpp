@@ -3,12 +3,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/serial/Archive.h"
 
-void UIRateUsStar::setLinks(engine::Image* onImage, engine::Image* offImage) {
-  _onImage = onImage;
-  _offImage = offImage;
-  setChecked(false);
-}
-
 void UIRateUsStar::serialize(engine::Archive& ar) {
   ar("_onImage", _onImage);
   ar("_offImage", _offImage);

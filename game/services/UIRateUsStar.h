@@ -10,7 +10,6 @@ class UIRateUsStar : public engine::Component {
   void setChecked(bool isChecked);
   bool isChecked() const;
 
-  void setLinks(engine::Image* onImage, engine::Image* offImage);
   void serialize(engine::Archive& ar) override;
 
  protected:

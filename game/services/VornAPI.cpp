@@ -1,12 +1,16 @@
 #include "game/services/VornAPI.h"
 
+#include "engine/core/ScopedBinding.h"
 #include "engine/services/Settings.h"
 
 void VornAPI::awake() {
   BASE_ULR.clear();
   _accessToken.clear();
-  if (!_settings) return;
-  std::string base = _settings->get(engine::Settings::kBackendUrl).value_or("");
+  // The settings read at creation: the app binds its own (ScopedBinding<const engine::Settings>).
+  // None bound: no backend.
+  const engine::Settings* settings = engine::ScopedBinding<const engine::Settings>::current();
+  if (!settings) return;
+  std::string base = settings->get(engine::Settings::kBackendUrl).value_or("");
   if (!base.empty() && !engine::isSendableUrl(base)) {
     // The token goes with every request: never over plain http to another machine.
     engine::Log::error("[VornAPI] the backend address (setting 'backendUrl') is not an https address "
@@ -15,7 +19,7 @@ void VornAPI::awake() {
   }
   if (!base.empty() && base.back() != '/') base += '/';
   BASE_ULR = std::move(base);
-  _accessToken = _settings->get(engine::Settings::kBackendToken).value_or("");
+  _accessToken = settings->get(engine::Settings::kBackendToken).value_or("");
 }
 
 bool VornAPI::canSend() {

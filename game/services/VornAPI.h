@@ -25,8 +25,6 @@ class VornAPI : public engine::Component {
   using ErrorCallback = std::function<void(const std::string&)>;
   using TextCallback = std::function<void(const std::string&)>;
 
-  // The settings read at creation; the app binds its own. Null: no backend.
-  static void bindSettings(const engine::Settings* settings) { _settings = settings; }
 
   // The base address (ending with a slash), empty when no backend is configured.
   const std::string& baseUrl() const { return BASE_ULR; }
@@ -94,6 +92,4 @@ class VornAPI : public engine::Component {
   std::string BASE_ULR;
   std::string _accessToken;  // a secret: never logged, never serialized
   bool _offLogged = false;
-
-  static inline const engine::Settings* _settings = nullptr;
 };

@@ -2,14 +2,9 @@
 
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 #include "framework/database/EncryptedDatabase.h"
-
-void VornAnalytics::setLinks(VornAPI* api, std::vector<engine::Ref<Vorn::BaseScriptableObject>> saveData) {
-  _vornAPI = api;
-  _saveData = std::move(saveData);
-}
 
 void VornAnalytics::serialize(engine::Archive& ar) {
   ar("VornAPI", _vornAPI);

@@ -34,7 +34,6 @@ class VornAnalytics : public Vorn::SingletonDontDestroy<VornAnalytics> {
   // object name replaces an earlier one.
   std::string saveDataJson() const;
 
-  void setLinks(VornAPI* api, std::vector<engine::Ref<Vorn::BaseScriptableObject>> saveData);
   void serialize(engine::Archive& ar) override;
 
  protected:

@@ -4,7 +4,7 @@
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Image.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 #include "game/data/GameStateSO.h"
 

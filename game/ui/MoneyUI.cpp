@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/helpers/Helper.h"
 #include "framework/extensions/VornExtensions.h"
 #include "game/data/InventoryManager.h"
@@ -28,11 +28,6 @@ std::string plainNumber(float value) {
 }
 
 }  // namespace
-
-void MoneyUI::setLinks(engine::Image* moneyIcon, engine::Text* moneyText) {
-  _moneyIcon = moneyIcon;
-  _moneyText = moneyText;
-}
 
 void MoneyUI::serialize(engine::Archive& ar) {
   ar("_moneyIcon", _moneyIcon);

@@ -21,7 +21,6 @@ class MoneyUI : public engine::Component {
   int amount() const { return _amount; }
   bool isPulsing() const { return _scaleTween.isActive(); }
 
-  void setLinks(engine::Image* moneyIcon, engine::Text* moneyText);
   void serialize(engine::Archive& ar) override;
 
  protected:

@@ -9,12 +9,6 @@
 
 namespace VornCore {
 
-void MoneyUIVFX::setLinks(engine::Text* amountText, engine::Ease animationType, float duration) {
-  _amountText = amountText;
-  _animationType = animationType;
-  _duration = duration;
-}
-
 void MoneyUIVFX::serialize(engine::Archive& ar) {
   ar("_amountText", _amountText);
   ar("_animationType", _animationType);

@@ -17,7 +17,6 @@ class MoneyUIVFX : public engine::Component {
  public:
   void initialize(engine::Vector2 position, int amount, engine::Vector3 target, std::function<void()> onComplete);
 
-  void setLinks(engine::Text* amountText, engine::Ease animationType, float duration);
   void serialize(engine::Archive& ar) override;
 
  protected:

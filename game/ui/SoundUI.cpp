@@ -11,14 +11,6 @@
 
 namespace VornCore {
 
-void SoundUI::setLinks(DataSO* dataSO, engine::Image* soundImage, engine::Ref<engine::UiSprite> onSprite,
-                       engine::Ref<engine::UiSprite> offSprite) {
-  _dataSO = dataSO;
-  _soundImage = soundImage;
-  _onSprite = std::move(onSprite);
-  _offSprite = std::move(offSprite);
-}
-
 void SoundUI::serialize(engine::Archive& ar) {
   ar("_dataSO", _dataSO);
   ar("_status", _status);

@@ -23,8 +23,6 @@ class SoundUI : public engine::Component {
   SoundStatus status() const { return _status; }
   bool statusAsBool() const { return _status == SoundStatus::On; }
 
-  void setLinks(DataSO* dataSO, engine::Image* soundImage, engine::Ref<engine::UiSprite> onSprite,
-                engine::Ref<engine::UiSprite> offSprite);
   void serialize(engine::Archive& ar) override;
 
  protected:

@@ -9,7 +9,7 @@
 #include "engine/services/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 #include "game/data/LevelSO.h"
 #include "game/level/ILevelSource.h"
@@ -17,14 +17,6 @@
 namespace VornCore {
 
 using Vorn::VornExtensions;
-
-void StageBarUI::setLinks(StageBarCircleUI* stageCircle, StageBridgeUI* stageBridge,
-                          engine::Ref<engine::Template> circlePrefab, engine::Ref<engine::Template> bridgePrefab) {
-  _stageCircle = stageCircle;
-  _stageBridge = stageBridge;
-  _stageCirclePrefab = std::move(circlePrefab);
-  _stageBridgePrefab = std::move(bridgePrefab);
-}
 
 void StageBarUI::serialize(engine::Archive& ar) {
   ar("_stageCircle", _stageCircle);

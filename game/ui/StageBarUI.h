@@ -33,8 +33,6 @@ class StageBarUI : public engine::Component {
   const std::vector<engine::Ref<StageBridgeUI>>& bridges() const { return _bridges; }
   int phaseIndex() const { return _phaseIndex; }
 
-  void setLinks(StageBarCircleUI* stageCircle, StageBridgeUI* stageBridge, engine::Ref<engine::Template> circlePrefab,
-                engine::Ref<engine::Template> bridgePrefab);
   void serialize(engine::Archive& ar) override;
 
  protected:

@@ -14,15 +14,14 @@
 #include "engine/serial/AssetStore.h"
 #include "engine/serial/FieldAccess.h"
 #include "engine/serial/TypeRegistry.h"
-#include "engine/tween/TweenEngine.h"
 #include "framework/FrameworkTypes.h"
-#include "framework/events/Dispatcher.h"
 #include "framework/extensions/VornExtensions.h"
 #include "framework/pooling/ObjectPooler.h"
 #include "game/GameTypes.h"
 #include "game/balls/Ball.h"
 #include "game/balls/BallManager.h"
 #include "game/data/ConfigSO.h"
+#include "tests/support/EventWorld.h"
 
 namespace test {
 
@@ -43,19 +42,14 @@ class EventLog : public engine::Component {
   }
 };
 
-// The gameplay world as the game scene has it, built from the game's own content: a runtime with
-// 2D physics and tweens, the dispatcher, the object pooler with the ball and splash pools of the
-// real templates, and the ball manager. Gameplay tests add their pieces on top.
-class GameplayWorld {
+// The gameplay world as the game scene has it, built from the game's own content: the event world
+// with 2D physics, the object pooler with the ball and splash pools of the real templates, and the
+// ball manager. Gameplay tests add their pieces on top.
+class GameplayWorld : public EventWorld {
  public:
-  static constexpr float kFrame = 1.f / 60.f;
-
   GameplayWorld() : assets(DIGFALL_CONTENT_DIR, registerAll(types)), builder(runtime, types, assets) {
     engine::addTemplateLoader(assets);
-    runtime.addSystem(&tweens);
     config = assets.load<VornCore::ConfigSO>("data/ConfigSO.json").get();
-    runtime.createObject("Dispatcher")->addComponent<Vorn::Dispatcher>();
-    raiser = runtime.createObject("Raiser")->addComponent<engine::Component>();
     events = runtime.createObject("EventLog")->addComponent<EventLog>();
 
     engine::GameObject* poolerObject = runtime.createObject("ObjectPooler");
@@ -79,9 +73,6 @@ class GameplayWorld {
     return engine::instantiate(assets.load<engine::Template>(templatePath), position, engine::Quaternion(), nullptr);
   }
 
-  // A field value naming a live object, for engine::setField.
-  static nlohmann::json refTo(const engine::Object& object) { return {{"id", object.id().value()}}; }
-
   // A ball from the pool, registered with the manager as a generator registers it.
   VornCore::Ball* spawnBall(engine::Vector3 position = {}) {
     auto* ball = VornCore::ObjectPooler::Spawn<VornCore::Ball>("Entity/Ball", position);
@@ -91,25 +82,11 @@ class GameplayWorld {
     return ball;
   }
 
-  template <class T>
-  void raise(Vorn::EventKey<T> key, T data = {}) {
-    Vorn::Event<T> event(key, std::move(data));
-    Vorn::VornExtensions::dispatchEvent(raiser, event);
-  }
-
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) runtime.frame(kFrame);
-  }
-  void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
-
   engine::TypeRegistry types;
-  engine::SceneRuntime runtime;
   engine::AssetStore assets;
   engine::ObjectBuilder builder;
   engine::Physics2D physics{runtime};
-  engine::TweenEngine tweens;
   VornCore::ConfigSO* config = nullptr;
-  engine::Component* raiser = nullptr;
   EventLog* events = nullptr;
   VornCore::ObjectPooler* pooler = nullptr;
   VornCore::BallManager* ballManager = nullptr;

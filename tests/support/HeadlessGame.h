@@ -17,6 +17,7 @@ class HeadlessGame {
                         const std::function<void(const TempFolder&)>& prepareData = {}) {
     if (prepareData) prepareData(_data);
     digfall::AppOptions options;
+    options.appName = "digfall";
     options.headless = true;
     options.scene = std::move(scene);
     options.inputScript = std::move(inputScript);

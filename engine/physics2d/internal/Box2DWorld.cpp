@@ -47,8 +47,8 @@ Physics2D::World::~World() {
   world.SetContactListener(nullptr);
 }
 
-Physics2D::World* Physics2D::World::current() {
-  Physics2D* physics = Physics2D::current();
+Physics2D::World* Physics2D::World::of(const Component& component) {
+  Physics2D* physics = component.gameObject().runtime().findSystem<Physics2D>();
   return physics ? &physics->world() : nullptr;
 }
 

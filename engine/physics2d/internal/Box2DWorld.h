@@ -39,7 +39,8 @@ struct Physics2D::World : b2ContactListener, b2ContactFilter {
   std::vector<Ref<Collider2D>> pendingColliders;
   ContactNotices2D notices;
 
-  static World* current();
+  // The world of the component's runtime; null when that runtime has no such physics.
+  static World* of(const Component& component);
 
   // ---- bodies
   void addBody(Rigidbody2D& body);

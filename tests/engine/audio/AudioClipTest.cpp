@@ -1,3 +1,4 @@
+#include "engine/core/ScopedBinding.h"
 #include "engine/audio/AudioClip.h"
 
 #include <gtest/gtest.h>
@@ -117,9 +118,8 @@ TEST_F(AudioClipTest, StaticLoadGoesThroughTheBoundCache) {
     EXPECT_EQ(AudioClip::load("Audio/Bound"), nullptr);
     EXPECT_TRUE(log.contains("no clip cache bound"));
   }
-  AudioClipCache::bind(&cache);
+  engine::ScopedBinding<AudioClipCache> binding(&cache);
   EXPECT_NE(AudioClip::load("Audio/Bound"), nullptr);
-  AudioClipCache::bind(nullptr);
 }
 
 TEST(AudioContent, EverySoundEffectLoadsSmallMonoAndAudible) {

@@ -1,3 +1,4 @@
+#include "engine/core/ScopedBinding.h"
 #include "engine/audio/AudioSource.h"
 
 #include <gtest/gtest.h>
@@ -182,13 +183,12 @@ TEST_F(AudioSourceTest, ABackEndGoneMeansANewVoiceOnTheCurrentOne) {
   AudioSource& source = addSource(&half);
   {
     engine::RecordingAudioBackend first;
-    engine::AudioBackend::bind(&first);
+    engine::ScopedBinding<engine::AudioBackend> binding(&first);
     source.play();
     EXPECT_TRUE(source.isPlaying());
   }
   EXPECT_EQ(source.voice(), 0u);
   EXPECT_FALSE(source.isPlaying());
-  engine::AudioBackend::bind(&backend);
   source.play();
   EXPECT_TRUE(source.isPlaying());
   EXPECT_EQ(backend.voiceCount(), 1u);

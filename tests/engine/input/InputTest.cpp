@@ -1,3 +1,4 @@
+#include "engine/core/ScopedBinding.h"
 #include "engine/input/Input.h"
 
 #include <gtest/gtest.h>
@@ -144,7 +145,7 @@ TEST(Input, CurrentFollowsTheBoundInstance) {
   EXPECT_EQ(engine::Input::current().touchCount(), 0);
   {
     engine::Input input;
-    engine::Input::bind(&input);
+    engine::ScopedBinding<engine::Input> binding(&input);
     input.queue(InputEvent::mouseDown({1, 1}));
     input.beginFrame();
     EXPECT_EQ(&engine::Input::current(), &input);

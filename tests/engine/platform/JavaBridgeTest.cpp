@@ -1,3 +1,4 @@
+#include "engine/core/ScopedBinding.h"
 #include "engine/platform/RecordingJavaBridge.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ TEST(DesktopJavaBridge, UnboundCurrentIsTheDesktop) {
   EXPECT_NE(dynamic_cast<DesktopJavaBridge*>(&JavaBridge::current()), nullptr);
   {
     RecordingJavaBridge recording;
-    JavaBridge::bind(&recording);
+    engine::ScopedBinding<JavaBridge> binding(&recording);
     EXPECT_EQ(&JavaBridge::current(), &recording);
   }
   EXPECT_EQ(dynamic_cast<RecordingJavaBridge*>(&JavaBridge::current()), nullptr) << "a gone bridge unbinds itself";

@@ -24,14 +24,14 @@ TEST(DataFolder, ResolutionOrder) {
       {"", "", "", std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(engine::DataFolder::resolve(c.overrideDir, c.xdg, c.home), c.expected)
+    EXPECT_EQ(engine::DataFolder::resolve("digfall", c.overrideDir, c.xdg, c.home), c.expected)
         << c.overrideDir << " | " << (c.xdg ? c.xdg : "(unset)") << " | "
         << (c.home ? c.home : "(unset)");
   }
 }
 
 TEST(DataFolder, RelativeOverrideBecomesAbsolute) {
-  auto root = engine::DataFolder::resolve("some/dir", nullptr, nullptr);
+  auto root = engine::DataFolder::resolve("digfall", "some/dir", nullptr, nullptr);
   ASSERT_TRUE(root);
   EXPECT_TRUE(root->is_absolute());
   EXPECT_EQ(*root, fs::current_path() / "some/dir");

@@ -104,7 +104,7 @@ TEST(Time, ForwardsToTheBoundClock) {
   FrameClock second;
   second.beginFrame(0.25f);
 
-  Time::bind(&first);
+  ScopedBinding<FrameClock> binding(&first);
   Time::setTimeScale(0.5f);
   Time::setTargetFrameRate(60);
   EXPECT_EQ(first.timeScale(), 0.5f);
@@ -113,11 +113,10 @@ TEST(Time, ForwardsToTheBoundClock) {
   EXPECT_FLOAT_EQ(Time::deltaTime(), 0.05f);
   EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.1f);
 
-  Time::bind(&second);
+  ScopedBinding<FrameClock> newer(&second);
   EXPECT_EQ(Time::frameCount(), 1);
   EXPECT_FLOAT_EQ(Time::time(), 0.25f);
   EXPECT_EQ(Time::timeScale(), 1.f);
-  Time::bind(nullptr);
 }
 
 }  // namespace

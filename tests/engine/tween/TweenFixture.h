@@ -2,25 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/SceneRuntime.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenEngine.h"
+#include "tests/support/TestWorld.h"
 
 namespace engine {
 
-// A runtime with the tween engine added; `step` drives the engine alone by exact quarter
-// seconds, `frame` drives the whole runtime.
-struct TweenFixture : ::testing::Test {
-  SceneRuntime runtime;
-  TweenEngine tweens;
-
-  TweenFixture() { runtime.addSystem(&tweens); }
-
-  void step(int count = 1, float dt = 0.25f) {
-    for (int i = 0; i < count; ++i) tweens.update(dt, dt);
-  }
+// The test world; `step` drives the tween engine alone by exact quarter seconds, `frames` the
+// whole runtime.
+struct TweenFixture : ::testing::Test, test::TestWorld {
   Transform& makeTransform(const char* name = "target") { return runtime.createObject(name)->transform(); }
 };
 

@@ -188,7 +188,7 @@ TEST_F(TweenTest, UnscaledDelayedCallRunsAtTimeScaleZeroWhileScaledTweensHold) {
   Tween call = Tween::delayedCall(0.5f, [&] { called = true; });
   Tween scaledCall = Tween::delayedCall(0.5f, [] {}, false);
   Time::setTimeScale(0.f);
-  for (int i = 0; i < 40; ++i) runtime.frame(1.f / 60.f);
+  frames(40);
   EXPECT_TRUE(called);
   EXPECT_FALSE(call.isActive());
   EXPECT_TRUE(scaledCall.isActive());
@@ -286,10 +286,10 @@ TEST_F(TweenTest, RoutineWaitsForCompletionOrKill) {
   waiter->startRoutine(waiter->waitFor(Tween::moveX(t, 1.f, 0.5f)));
   Tween killed = Tween::delayedCall(10.f, [] {});
   waiter->startRoutine(waiter->waitFor(killed));
-  for (int i = 0; i < 3; ++i) runtime.frame(0.25f);
+  frames(3, 0.25f);
   EXPECT_EQ(waiter->resumedAt, std::vector<int>{3});  // completed in frame 2's tween phase
   killed.kill();
-  runtime.frame(0.25f);
+  frames(1, 0.25f);
   EXPECT_EQ(waiter->resumedAt, (std::vector<int>{3, 4}));
 }
 

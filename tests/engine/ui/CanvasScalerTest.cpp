@@ -42,7 +42,7 @@ TEST_F(CanvasScalerTest, ElementsKeepTheirShareOfTheScreenWhenItShrinks) {
   auto* button = addRect("Button", &canvasObject->transform(), {200, 100}, {0, 0}, {0.5f, 0.f});
   button->setPivot({0.5f, 0.f});
   engine::Screen::setSize({540, 960});
-  runtime.frame(1.f / 60.f);
+  frames(1);
   auto corners = button->worldCorners();
   EXPECT_NEAR(corners[0].x, 220.f, 1e-3f);
   EXPECT_NEAR(corners[0].y, 0.f, 1e-3f);

@@ -1,3 +1,4 @@
+#include "engine/core/ScopedBinding.h"
 #include "engine/ui/EventSystem.h"
 
 #include <gtest/gtest.h>
@@ -52,11 +53,9 @@ class ClickOnly : public engine::Component, public engine::IPointerClickHandler 
 class EventSystemTest : public test::UiFixture {
  protected:
   EventSystemTest() {
-    engine::Input::bind(&input);
     input.setScreenHeight(1920.f);
     system = runtime.createObject("EventSystem")->addComponent<engine::EventSystem>();
   }
-  ~EventSystemTest() override { engine::Input::bind(nullptr); }
 
   // An image of 100 x 100 centred at the screen point.
   engine::GameObject* addTarget(const char* name, engine::Transform* parent, Vector2 screenCentre) {
@@ -72,10 +71,11 @@ class EventSystemTest : public test::UiFixture {
       input.queue(e);
     }
     input.beginFrame();
-    runtime.frame(1.f / 60.f);
+    frames(1);
   }
 
   engine::Input input;
+  engine::ScopedBinding<engine::Input> inputBinding{&input};
   engine::EventSystem* system;
   std::vector<std::string> log;
 };

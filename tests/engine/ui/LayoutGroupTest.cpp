@@ -126,13 +126,13 @@ TEST_F(LayoutGroupTest, QueuedRebuildRunsInTheCanvasPassAndIgnoredChildrenStayPu
   auto* loose = addChild({10, 10}, 99, 99);
   loose->gameObject().getComponent<engine::LayoutElement>()->ignoreLayout = true;
   loose->setAnchoredPosition({77, 0});
-  runtime.frame(1.f / 60.f);
+  frames(1);
   expectPlaced(a, {0, 0, 30, 300}, "after a frame");
   EXPECT_EQ(loose->anchoredPosition(), (Vector2{77, 0}));
 
   auto* b = addChild({}, 50, 20);
-  runtime.frame(1.f / 60.f);  // the group notices the new child and queues itself
-  runtime.frame(1.f / 60.f);
+  frames(1);  // the group notices the new child and queues itself
+  frames(1);
   expectPlaced(b, {30, 0, 50, 300}, "new child");
 }
 

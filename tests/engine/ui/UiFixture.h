@@ -6,15 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Screen.h"
-#include "engine/scene/SceneRuntime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/TestWorld.h"
 
 namespace test {
 
-// A runtime with one overlay canvas on a 1080 x 1920 screen (scale 1: canvas units are pixels).
-class UiFixture : public ::testing::Test {
+// The test world with one overlay canvas on a 1080 x 1920 screen (scale 1: canvas units are pixels).
+class UiFixture : public ::testing::Test, public TestWorld {
  protected:
   UiFixture() {
     engine::Screen::setSize({1080, 1920});
@@ -36,7 +36,6 @@ class UiFixture : public ::testing::Test {
   static engine::RectTransform* rect(engine::GameObject* o) { return dynamic_cast<engine::RectTransform*>(&o->transform()); }
   engine::RectTransform* canvasRect() const { return rect(canvasObject); }
 
-  engine::SceneRuntime runtime;
   engine::GameObject* canvasObject = nullptr;
   engine::Canvas* canvas = nullptr;
 };

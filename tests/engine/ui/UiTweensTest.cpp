@@ -2,21 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/tween/TweenEngine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
 
-struct UiTweensTest : test::UiFixture {
-  engine::TweenEngine tweens;
-  UiTweensTest() { runtime.addSystem(&tweens); }
-  ~UiTweensTest() override { runtime.removeSystem(&tweens); }
-  void step(int count, float dt = 0.25f) {
-    for (int i = 0; i < count; ++i) tweens.update(dt, dt);
-  }
-};
+using UiTweensTest = test::UiFixture;
 
 TEST_F(UiTweensTest, FadesChangeOnlyTheAlpha) {
   engine::RectTransform* panel = addRect("Panel", canvasRect(), {100.f, 100.f});

@@ -6,13 +6,14 @@
 
 #include "engine/scene/SceneRuntime.h"
 #include "framework/animation/JuiceBoxAnimation.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
 using Vorn::Animation::JuiceBox;
 using Vorn::Animation::JuiceBoxAnimation;
 
-struct JuiceBoxTest : ::testing::Test {
+struct JuiceBoxTest : ::testing::Test, test::TestWorld {
   JuiceBoxTest() {
     JuiceBox::RuntimeInit();
     box = runtime.createObject("Box")->addComponent<JuiceBoxAnimation>();
@@ -22,13 +23,12 @@ struct JuiceBoxTest : ::testing::Test {
   std::vector<float> trace() {
     std::vector<float> heights{box->transform().localScale().y};
     for (int i = 0; i < 200 && JuiceBox::hasActiveAnimation(box->transform()); ++i) {
-      runtime.frame(1.f / 60.f);
+      frames(1);
       heights.push_back(box->transform().localScale().y);
     }
     return heights;
   }
 
-  engine::SceneRuntime runtime;
   engine::Vector3 start{2.f, 1.f, 3.f};
   JuiceBoxAnimation* box = nullptr;
 };
@@ -49,7 +49,7 @@ TEST_F(JuiceBoxTest, TheSpringSquashesOvershootsSettlesAndRestoresExactly) {
 TEST_F(JuiceBoxTest, ASecondRequestIsRefusedOrRestartsWithRewind) {
   int first = 0, second = 0;
   JuiceBox::WobbleY(*box, 0.5f, 10.f, 10.f, false, [&] { ++first; });
-  for (int i = 0; i < 3; ++i) runtime.frame(1.f / 60.f);
+  frames(3);
   JuiceBox::WobbleY(*box, 0.5f, 10.f, 10.f, false, [&] { ++second; });
   JuiceBox::WobbleY(*box, 0.5f, 10.f, 10.f, true, [&] { ++second; });
   EXPECT_NEAR(box->transform().localScale().y, 0.5672f, 1e-4f) << "restarted from the restored scale";
@@ -67,7 +67,7 @@ TEST_F(JuiceBoxTest, StopRestoresWithoutTheCallbackAndAFactorOfOneSettlesAtOnce)
   JuiceBox::Stop(*box);
   EXPECT_EQ(box->transform().localScale(), start);
   EXPECT_FALSE(JuiceBox::hasActiveAnimation(box->transform()));
-  runtime.frame(1.f / 60.f);
+  frames(1);
   EXPECT_EQ(box->transform().localScale(), start);
   EXPECT_EQ(completed, 0);
 
@@ -83,7 +83,7 @@ TEST_F(JuiceBoxTest, ADestroyedObjectLeavesTheTable) {
   engine::ObjectId id = transform.id();
   runtime.destroy(&box->gameObject());
   EXPECT_FALSE(JuiceBox::hasActiveAnimation(transform));
-  runtime.frame(1.f / 60.f);
+  frames(1);
 
   auto other = runtime.createObject("Other")->addComponent<JuiceBoxAnimation>();
   EXPECT_NE(other->transform().id(), id);

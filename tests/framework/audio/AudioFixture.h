@@ -14,6 +14,8 @@
 #include "framework/audio/BasicAudioSO.h"
 #include "framework/events/Dispatcher.h"
 #include "framework/data/BaseDataSO.h"
+#include "engine/serial/FieldAccess.h"
+#include "tests/support/TestWorld.h"
 
 namespace audiotest {
 
@@ -39,7 +41,9 @@ struct AudioFixture : ::testing::Test {
     {
       engine::SceneRuntime::ActivationBatch batch(runtime);
       manager = object->addComponent<Vorn::Audio::AudioManager>();
-      manager->setLinks(&data, &mixer, parent);
+      engine::setField(*manager, "_baseDataSO", test::TestWorld::refTo(data));
+      engine::setField(*manager, "_mixer", test::TestWorld::refTo(mixer));
+      engine::setField(*manager, "_audioParent", test::TestWorld::refTo(*parent));
     }
     return *manager;
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ScopedBinding.h"
 #include "engine/platform/RecordingJavaBridge.h"
 #include "framework/haptics/AndroidVibrationEngine.h"
 #include "framework/haptics/NewAndroidVibrationEngine.h"
@@ -13,11 +14,10 @@ namespace haptictest {
 
 // A recording phone bound as the Java bridge; the vibration layers start over with each test.
 struct HapticFixture : ::testing::Test {
-  explicit HapticFixture(int sdkLevel = 33) : bridge(device(sdkLevel)) { engine::JavaBridge::bind(&bridge); }
+  explicit HapticFixture(int sdkLevel = 33) : bridge(device(sdkLevel)) {}
   ~HapticFixture() override {
     Vorn::NewAndroidVibrationEngine::release();
     Vorn::AndroidVibrationEngine::release();
-    engine::JavaBridge::bind(nullptr);
   }
 
   static engine::DesktopJavaBridge::Device device(int sdkLevel) {
@@ -36,6 +36,7 @@ struct HapticFixture : ::testing::Test {
   }
 
   engine::RecordingJavaBridge bridge;
+  engine::ScopedBinding<engine::JavaBridge> bridgeBinding{&bridge};
 };
 
 }  // namespace haptictest

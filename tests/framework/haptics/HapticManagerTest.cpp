@@ -4,10 +4,13 @@
 
 #include <stdexcept>
 
+#include "engine/core/ScopedBinding.h"
 #include "engine/debug/RecordingDebugGui.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/time/Time.h"
 #include "tests/framework/haptics/HapticFixture.h"
+#include "engine/serial/FieldAccess.h"
+#include "tests/support/TestWorld.h"
 
 namespace haptictest {
 namespace {
@@ -20,7 +23,7 @@ constexpr float kStep = 0.01f;
 struct HapticManagerTest : HapticFixture {
   HapticManagerTest() {
     manager = runtime.createObject("HapticManager")->addComponent<HapticManager>();
-    manager->setLinks(&data, nullptr);
+    engine::setField(*manager, "_dataSO", test::TestWorld::refTo(data));
   }
   // Runs frames of 0.01 s; the game time of each plug-in pulse named `method`.
   std::vector<float> pulseTimes(float seconds, const std::string& method) {
@@ -134,7 +137,7 @@ TEST_F(HapticManagerTest, NoManagerIgnoresTheFacade) {
 
 TEST_F(HapticManagerTest, ThePulseRecordDrawsAShrinkingBoxOfItsKind) {
   engine::RecordingDebugGui gui;
-  engine::DebugGui::bind(&gui);
+  engine::ScopedBinding<engine::DebugGui> binding(&gui);
   Vorn::HapticFeedbackData heavy(HapticFeedbackType::FeedbackHeavy);
   EXPECT_FLOAT_EQ(heavy.lifeTime, 0.45f);
   heavy.debug(2, nullptr);
@@ -149,7 +152,6 @@ TEST_F(HapticManagerTest, ThePulseRecordDrawsAShrinkingBoxOfItsKind) {
   for (int i = 0; i < 30; ++i) runtime.frame(kStep);
   EXPECT_TRUE(heavy.isComplete());
   EXPECT_EQ(Vorn::HapticFeedbackData(HapticFeedbackType::FeedbackError).lifeTime, 1.f);
-  engine::DebugGui::bind(nullptr);
 }
 
 }  // namespace

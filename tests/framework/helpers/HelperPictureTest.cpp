@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/ScopedBinding.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/DataFolder.h"
@@ -57,10 +58,12 @@ TEST_F(HelperPictureTest, ScreenshotCopiesTheTargetOrDrawsTheCameraAtScreenSize)
 TEST_F(HelperPictureTest, SquarePngIsAnRgb512SquareInTheDataFolder) {
   test::TempFolder data;
   engine::DataFolder folder(data.path() / "digfall");
-  engine::DataFolder::bind(&folder);
   float aspect = camera->aspect();
-  bool written = Helper::makeSquarePngFromOurVirtualThingy(*camera);
-  engine::DataFolder::bind(nullptr);
+  bool written = false;
+  {
+    engine::ScopedBinding<const engine::DataFolder> binding(&folder);
+    written = Helper::makeSquarePngFromOurVirtualThingy(*camera);
+  }
   ASSERT_TRUE(written);
 
   std::filesystem::path file = data.path() / "digfall" / "p.png";

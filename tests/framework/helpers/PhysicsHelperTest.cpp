@@ -4,6 +4,7 @@
 
 #include <cfloat>
 
+#include "engine/core/ScopedBinding.h"
 #include "engine/input/Input.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/Physics3D.h"
@@ -26,7 +27,6 @@ class PhysicsHelperTest : public ::testing::Test {
     _saved = engine::Screen::size();
     engine::Screen::setSize({100, 200});
     input.setScreenHeight(200.f);
-    engine::Input::bind(&input);
     engine::GameObject* object = runtime.createObject("Camera");
     object->setTag("MainCamera");
     object->transform().setPosition({0.f, 2.f, -10.f});
@@ -34,7 +34,6 @@ class PhysicsHelperTest : public ::testing::Test {
     camera->fieldOfView = 90.f;
   }
   void TearDown() override {
-    engine::Input::bind(nullptr);
     engine::Screen::setSize(_saved);
   }
 
@@ -47,6 +46,7 @@ class PhysicsHelperTest : public ::testing::Test {
   engine::SceneRuntime runtime;
   engine::Physics3D physics{runtime};
   engine::Input input;
+  engine::ScopedBinding<engine::Input> inputBinding{&input};
   engine::Camera* camera = nullptr;
 
  private:

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ScopedBinding.h"
 #include "engine/input/Input.h"
 
 namespace {
@@ -15,7 +16,6 @@ class CrossInputTest : public ::testing::Test {
  protected:
   CrossInputTest() {
     input.setScreenHeight(100.f);
-    engine::Input::bind(&input);
     tokens = {CrossInput::onMouseButtonDown.connect([this] { raised.push_back("down"); }),
               CrossInput::onMouseButtonUp.connect([this] { raised.push_back("up"); }),
               CrossInput::onMouseButton.connect([this] { raised.push_back("held"); })};
@@ -24,7 +24,6 @@ class CrossInputTest : public ::testing::Test {
     CrossInput::onMouseButtonDown.disconnect(tokens[0]);
     CrossInput::onMouseButtonUp.disconnect(tokens[1]);
     CrossInput::onMouseButton.disconnect(tokens[2]);
-    engine::Input::bind(nullptr);
   }
   // One frame with these events; the notices it raised.
   std::string frame(std::vector<engine::InputEvent> events) {
@@ -38,6 +37,7 @@ class CrossInputTest : public ::testing::Test {
   }
 
   engine::Input input;
+  engine::ScopedBinding<engine::Input> inputBinding{&input};
   std::vector<int> tokens;
   std::vector<std::string> raised;
 };

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/ScopedBinding.h"
 #include "engine/platform/RecordingJavaBridge.h"
 #include "engine/services/Log.h"
 
@@ -76,7 +77,7 @@ TEST(LocalizationTest, InitReadsTheDeviceLocaleAndLookupsFallBackToTheKey) {
   engine::DesktopJavaBridge::Device device;
   device.locale = engine::SystemLocale::parse("fr_CH.UTF-8");
   engine::RecordingJavaBridge bridge(device);
-  engine::JavaBridge::bind(&bridge);
+  engine::ScopedBinding<engine::JavaBridge> binding(&bridge);
   auto keys = text("keys", "1,PLAY\n2,SETTINGS\n3,LEVEL\n4,PLAY AGAIN");
   auto french = text("fr-FR", "1,JOUER\n2,PARAMETRES\n9,ORPHAN");
   LocalizationData data;
@@ -89,7 +90,6 @@ TEST(LocalizationTest, InitReadsTheDeviceLocaleAndLookupsFallBackToTheKey) {
   EXPECT_EQ(Vorn::Localization::localized("PLAY"), "JOUER");
   EXPECT_EQ(Vorn::Localization::localized("LEVEL"), "LEVEL");
   EXPECT_EQ(Vorn::Localization::localized("ORPHAN"), "ORPHAN");
-  engine::JavaBridge::bind(nullptr);
 }
 
 }  // namespace

@@ -8,15 +8,15 @@
 #include "engine/scene/SceneRuntime.h"
 #include "engine/serial/FieldAccess.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
 using Vorn::UI::BaseUI;
 
-struct BaseUITest : ::testing::Test {
+struct BaseUITest : ::testing::Test, test::TestWorld {
   ~BaseUITest() override { engine::Screen::setSize(saved); }
   engine::ScreenSize saved = engine::Screen::size();
-  engine::SceneRuntime runtime;
 };
 
 TEST_F(BaseUITest, TheSizeFollowsTheSmallerScreenRatioWhenAsked) {
@@ -30,13 +30,13 @@ TEST_F(BaseUITest, TheSizeFollowsTheSmallerScreenRatioWhenAsked) {
                         Case{540, 1920, false, {200.f, 100.f}}}) {
     SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " " << c.recalculate);
     engine::Screen::setSize({c.width, c.height});
-    auto* go = runtime.createObject("Money", nullptr, std::make_unique<engine::RectTransform>());
+    auto* go = makeUi("Money");
     auto& rect = static_cast<engine::RectTransform&>(go->transform());
     auto ui = go->addComponent<BaseUI>();
     engine::setField(*ui, "_recalculateAvailable", c.recalculate);
     // The size set after creation but before the first frame is the one scaled.
     rect.setSizeDelta({200.f, 100.f});
-    runtime.frame(1.f / 60.f);
+    frames(1);
     EXPECT_EQ(rect.sizeDelta(), c.size);
   }
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/serial/TypeRegistry.h"
-#include "engine/tween/TweenEngine.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "framework/ui/CustomLayoutRebuilder.h"
 #include "framework/ui/FrameworkUiWidgetTypes.h"
@@ -19,8 +18,6 @@ using VornCore::Custom::UICustomVerticalLayoutGroup;
 // expansion, so every place below is plain arithmetic. Children have the default centre pivot.
 class UIAnimatedLayoutGroupTest : public test::UiFixture {
  protected:
-  UIAnimatedLayoutGroupTest() { runtime.addSystem(&tweens); }
-
   template <class Group>
   Group* makeGroup(float duration) {
     auto g = group->gameObject().addComponent<Group>();
@@ -33,12 +30,8 @@ class UIAnimatedLayoutGroupTest : public test::UiFixture {
     return g;
   }
   void rebuild() { engine::LayoutRebuilder::forceRebuildLayoutImmediate(*group); }
-  void frames(int count) {
-    for (int i = 0; i < count; ++i) runtime.frame(kFrame);
-  }
 
-  static constexpr float kFrame = 0.25f;
-  engine::TweenEngine tweens;
+  static constexpr float kStep = 0.25f;
   RectTransform* group = addRect("Group", &canvasObject->transform(), {500, 300});
   RectTransform* a = addRect("A", group, {100, 50});
   RectTransform* b = addRect("B", group, {60, 50});
@@ -50,7 +43,7 @@ float outQuad(float t) { return 1.f - (1.f - t) * (1.f - t); }
 TEST_F(UIAnimatedLayoutGroupTest, ChildrenSnapFirstThenGlideAndAnInterruptedGlideGoesOnFromWhereItStands) {
   auto* h = makeGroup<UICustomHorizontalLayoutGroup>(1.f);
   h->setSpacing(10);
-  frames(1);
+  frames(1, kStep);
   // Left padding 20: A spans 20..120 (centre 70), B 130..190 (centre 160), both top-aligned.
   EXPECT_FLOAT_EQ(a->anchoredPosition().x, 70);
   EXPECT_FLOAT_EQ(b->anchoredPosition().x, 160);
@@ -59,18 +52,18 @@ TEST_F(UIAnimatedLayoutGroupTest, ChildrenSnapFirstThenGlideAndAnInterruptedGlid
   h->setSpacing(30);  // B's target becomes 180
   const float at180[] = {160, 160 + 20 * outQuad(0.25f), 160 + 20 * outQuad(0.5f)};
   for (float expected : at180) {
-    frames(1);
+    frames(1, kStep);
     EXPECT_NEAR(b->anchoredPosition().x, expected, 1e-3f);
     EXPECT_FLOAT_EQ(a->anchoredPosition().x, 70);
   }
 
   h->setSpacing(10);  // back to 160 while the glide runs: it stops and turns round
-  frames(1);
+  frames(1, kStep);
   float stood = 160 + 20 * outQuad(0.75f);
   EXPECT_NEAR(b->anchoredPosition().x, stood, 1e-3f);
-  frames(1);
+  frames(1, kStep);
   EXPECT_NEAR(b->anchoredPosition().x, stood + (160 - stood) * outQuad(0.25f), 1e-3f);
-  frames(4);
+  frames(4, kStep);
   EXPECT_NEAR(b->anchoredPosition().x, 160, 1e-3f);
 }
 
@@ -85,7 +78,7 @@ TEST_F(UIAnimatedLayoutGroupTest, ZeroDurationSnapsAtTheNextTweenStepAndReverseS
   rebuild();
   // Still where they stood until the zero-length glides run.
   EXPECT_FLOAT_EQ(a->anchoredPosition().x, 70);
-  tweens.update(kFrame, kFrame);
+  tweens.update(kStep, kStep);
   // B first at the left padding: 20..80, then A at 80..180.
   EXPECT_FLOAT_EQ(b->anchoredPosition().x, 50);
   EXPECT_FLOAT_EQ(a->anchoredPosition().x, 130);

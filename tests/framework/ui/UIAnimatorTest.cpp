@@ -12,23 +12,24 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/framework/ui/TestSprite.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
 using uitest::TestSprite;
 using Vorn::UI::UIAnimator;
 
-constexpr float kFrame = 0.01f;
+constexpr float kStep = 0.01f;
 
-struct UIAnimatorTest : ::testing::Test {
+struct UIAnimatorTest : ::testing::Test, test::TestWorld {
   UIAnimator* make(int spriteCount, bool loop, bool manual) {
-    auto* go = runtime.createObject("Flip", nullptr, std::make_unique<engine::RectTransform>());
+    auto* go = makeUi("Flip");
     image = go->addComponent<engine::Image>();
     go->setActive(false);
     auto animator = go->addComponent<UIAnimator>();
     nlohmann::json refs = nlohmann::json::array();
-    for (int i = 0; i < spriteCount; ++i) refs.push_back({{"id", sprites[std::size_t(i)].id().value()}});
-    engine::setField(*animator, "_image", {{"id", image->id().value()}});
+    for (int i = 0; i < spriteCount; ++i) refs.push_back(refTo(sprites[std::size_t(i)]));
+    engine::setField(*animator, "_image", refTo(*image));
     engine::setField(*animator, "_sprites", refs);
     engine::setField(*animator, "_loop", loop);
     engine::setField(*animator, "_controlManually", manual);
@@ -42,7 +43,6 @@ struct UIAnimatorTest : ::testing::Test {
     return -1;
   }
 
-  engine::SceneRuntime runtime;
   std::vector<TestSprite> sprites = std::vector<TestSprite>(4);
   engine::Image* image = nullptr;
 };
@@ -53,7 +53,7 @@ TEST_F(UIAnimatorTest, WithoutLoopEachOfFourSpritesShowsAQuarterSecondAndTheLast
   for (int i = 0; i < 150; ++i) {
     // Sampled mid-way through each quarter.
     if (i % 25 == 12) seen.push_back(shown());
-    runtime.frame(kFrame);
+    frames(1, kStep);
   }
   EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 3, 3}));
   EXPECT_FALSE(animator->animating());
@@ -61,10 +61,10 @@ TEST_F(UIAnimatorTest, WithoutLoopEachOfFourSpritesShowsAQuarterSecondAndTheLast
 
 TEST_F(UIAnimatorTest, ALoopingAnimatorStartsOverAndStopsWhenDisabled) {
   UIAnimator* animator = make(4, true, false);
-  for (int i = 0; i < 112; ++i) runtime.frame(kFrame);
+  frames(112, kStep);
   EXPECT_EQ(shown(), 0);
   animator->setEnabled(false);
-  for (int i = 0; i < 50; ++i) runtime.frame(kFrame);
+  frames(50, kStep);
   EXPECT_EQ(shown(), 0);
 }
 
@@ -93,7 +93,7 @@ TEST_F(UIAnimatorTest, ManualFramesWrapAndAnIndexOutsideTheSpritesThrows) {
 
 TEST_F(UIAnimatorTest, WithoutSpritesNothingIsShownOrStepped) {
   UIAnimator* animator = make(0, true, false);
-  runtime.frame(kFrame);
+  frames(1, kStep);
   animator->nextFrame();
   EXPECT_EQ(shown(), -1);
   EXPECT_THROW(animator->setFrame(0), std::out_of_range);

@@ -45,7 +45,7 @@ class VirtualJoystickTest : public test::UiFixture {
 };
 
 TEST_F(VirtualJoystickTest, DefaultsSizeTheStickFromTheShorterReferenceSideAndHideIt) {
-  runtime.frame(1.f / 60.f);
+  frames(1);
   EXPECT_FLOAT_EQ(stick->joystickSize, 216);
   EXPECT_FLOAT_EQ(stick->insideSize, 108);
   EXPECT_FLOAT_EQ(stick->deadZoneSize, 21.6f);
@@ -62,7 +62,7 @@ TEST_F(VirtualJoystickTest, DefaultsSizeTheStickFromTheShorterReferenceSideAndHi
 
 TEST_F(VirtualJoystickTest, DragGivesDirectionKnobOffsetAndStateWithClampingFollowAndRelease) {
   stick->followDistanceScreenRatio = 0.2f;  // the base follows beyond 216
-  runtime.frame(1.f / 60.f);
+  frames(1);
   using T = engine::EventTriggerType;
   using S = VirtualJoystickState;
   struct Step {
@@ -110,7 +110,7 @@ TEST_F(VirtualJoystickTest, DragGivesDirectionKnobOffsetAndStateWithClampingFoll
 }
 
 TEST_F(VirtualJoystickTest, ATriggerOutlivingTheJoystickNoLongerCallsIt) {
-  runtime.frame(1.f / 60.f);
+  frames(1);
   runtime.destroyImmediate(stick);
   send(engine::EventTriggerType::PointerDown, 0, {10, 10});
   EXPECT_FALSE(base->gameObject().activeSelf());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ScopedBinding.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/services/Log.h"
 #include "framework/audio/AudioManager.h"
@@ -24,12 +25,13 @@ bool played(const engine::RecordingAudioBackend& backend, const std::string& cli
 // The start scene's persistent player and manager play the content's sounds.
 struct AudioPlayerTest : ::testing::Test {
   AudioPlayerTest() {
-    engine::AudioBackend::bind(&backend);
     game.runFrames(2);
   }
 
   engine::RecordingAudioBackend backend;
   test::HeadlessGame game;
+  // Bound after the game's own back end, so the game's sounds reach this one.
+  engine::ScopedBinding<engine::AudioBackend> backendBinding{&backend};
 };
 
 TEST_F(AudioPlayerTest, EveryEffectOfTheStartSceneLoadsAndPlays) {

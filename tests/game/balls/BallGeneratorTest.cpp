@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "game/balls/Ball.h"
 #include "game/balls/RectangleBallGenerator.h"
 #include "game/camera/DynamicCameraData.h"

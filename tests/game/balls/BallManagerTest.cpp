@@ -7,7 +7,7 @@
 
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/services/Log.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "game/balls/Ball.h"
 #include "support/GameplayWorld.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "game/camera/DynamicCamera.h"
 #include "game/camera/FOVController.h"
 #include "game/camera/VornVirtualCamera.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
 #include "framework/events/Dispatcher.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "game/data/Database.h"
 
 namespace {

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/EngineTypes.h"
+#include "engine/core/ScopedBinding.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Physics3D.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -17,7 +19,7 @@
 #include "engine/tween/TweenEngine.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/events/Dispatcher.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 #include "framework/input/CrossInput.h"
 #include "game/GameTypes.h"
@@ -62,14 +64,11 @@ class ItemWorld : public ::testing::Test {
     runtime.addSystem(&tweens);
     engine::Screen::setSize({1080, 1920});
     input.setScreenHeight(1920.f);
-    engine::Input::bind(&input);
     runtime.createObject("Dispatcher")->addComponent<Vorn::Dispatcher>();
     raiser = runtime.createObject("Raiser")->addComponent<engine::Component>();
     engine::GameObject* service = engine::instantiate(assets.load<engine::Template>("templates/DrawPathService.json"));
     drawPathService = service->getComponent<VornCore::DrawPathService>();
   }
-  ~ItemWorld() override { engine::Input::bind(nullptr); }
-
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
       input.beginFrame();
@@ -148,10 +147,12 @@ class ItemWorld : public ::testing::Test {
   engine::SceneRuntime runtime;
   engine::TweenEngine tweens;
   engine::Physics2D physics{runtime};
+  engine::Physics3D physics3d{runtime};
   engine::TypeRegistry types;
   engine::AssetStore assets{DIGFALL_CONTENT_DIR, types, [](std::string_view e) { ADD_FAILURE() << e; }};
   engine::ObjectBuilder builder{runtime, types, assets};
   engine::Input input;
+  engine::ScopedBinding<engine::Input> inputBinding{&input};
   engine::Component* raiser = nullptr;
   VornCore::DrawPathService* drawPathService = nullptr;
 };

@@ -6,7 +6,7 @@
 
 #include "engine/physics2d/Collider2D.h"
 #include "framework/components/CollisionListener2D.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "framework/events/VornConstantsEvents.h"
 #include "game/balls/Ball.h"
 #include "game/camera/DynamicCameraData.h"

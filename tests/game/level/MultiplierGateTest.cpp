@@ -8,7 +8,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/ui/Text.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "game/balls/Ball.h"
 #include "support/GameplayWorld.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/physics2d/HingeJoint2D.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "game/balls/BaseBallGenerator.h"
 #include "game/level/Door.h"
 #include "game/level/Gate.h"

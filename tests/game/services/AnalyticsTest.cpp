@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/core/ScopedBinding.h"
 #include "engine/services/AnalyticsBackend.h"
 
 namespace {
 
 class AnalyticsTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine::AnalyticsBackend::bind(&backend); }
-  void TearDown() override { engine::AnalyticsBackend::bind(nullptr); }
   engine::RecordingAnalyticsBackend backend;
+  std::optional<engine::ScopedBinding<engine::AnalyticsBackend>> binding{std::in_place, &backend};
 };
 
 }  // namespace
@@ -44,7 +46,7 @@ TEST_F(AnalyticsTest, RewardedHooksSendNothingAndNoBackendDropsReports) {
   VornCore::Analytics::rewardVideoShowEvent();
   VornCore::Analytics::rewardVideoCollectEvent();
   EXPECT_TRUE(backend.events().empty());
-  engine::AnalyticsBackend::bind(nullptr);
+  binding.reset();
   VornCore::Analytics::levelStart(1, 1);
   EXPECT_TRUE(backend.events().empty());
 }

@@ -11,9 +11,11 @@
 #include "engine/services/Log.h"
 #include "engine/ui/Image.h"
 #include "framework/events/Dispatcher.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "game/data/DataSO.h"
 #include "game/services/UIRateUsPopup.h"
+#include "engine/serial/FieldAccess.h"
+#include "tests/support/TestWorld.h"
 
 TEST(RateUsPromptRuleTest, PromptLevels) {
   struct Case {
@@ -39,7 +41,8 @@ class RateUsManagerTest : public ::testing::Test {
     runtime.createObject("Dispatcher")->addComponent<Vorn::Dispatcher>();
     data.levelFreq = 3;
     manager = runtime.createObject("RateUsManager")->addComponent<RateUsManager>();
-    manager->setLinks(&data, nullptr, {}, 5);
+    engine::setField(*manager, "_dataSO", test::TestWorld::refTo(data));
+    engine::setField(*manager, "_minLevelRequirement", 5);
   }
   void TearDown() override { engine::bindUrlOpener({}); }
 
@@ -47,19 +50,21 @@ class RateUsManagerTest : public ::testing::Test {
   UIRateUsPopup* makePopup() {
     engine::GameObject* root = runtime.createObject("Popup");
     root->setActive(false);
-    std::vector<engine::Ref<UIRateUsStar>> stars;
+    nlohmann::json stars = nlohmann::json::array();
     for (int i = 0; i < 5; ++i) {
       engine::GameObject* starObject = runtime.createObject("Star", &root->transform());
       auto on = runtime.createObject("On", &starObject->transform())->addComponent<engine::Image>();
       auto off = runtime.createObject("Off", &starObject->transform())->addComponent<engine::Image>();
       auto star = starObject->addComponent<UIRateUsStar>();
-      star->setLinks(on, off);
+      engine::setField(*star, "_onImage", test::TestWorld::refTo(*on));
+      engine::setField(*star, "_offImage", test::TestWorld::refTo(*off));
       starObject->addComponent<engine::Button>();
-      stars.push_back(star);
+      stars.push_back(test::TestWorld::refTo(*star));
     }
     auto rate = runtime.createObject("Rate", &root->transform())->addComponent<engine::Button>();
     auto popup = root->addComponent<UIRateUsPopup>();
-    popup->setLinks(std::move(stars), rate);
+    engine::setField(*popup, "_stars", stars);
+    engine::setField(*popup, "_rateButton", test::TestWorld::refTo(*rate));
     root->setActive(true);
     return popup;
   }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ScopedBinding.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/services/AtomicFile.h"
@@ -14,10 +16,12 @@
 #include "engine/services/Log.h"
 #include "engine/services/Settings.h"
 #include "framework/events/Dispatcher.h"
-#include "framework/events/Events.h"
+#include "game/events/Events.h"
 #include "game/data/DataSO.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
+#include "engine/serial/FieldAccess.h"
+#include "tests/support/TestWorld.h"
 
 using namespace std::chrono_literals;
 
@@ -28,7 +32,6 @@ class VornAnalyticsTest : public ::testing::Test {
   void SetUp() override {
     unsetenv("DIGFALL_BACKEND_URL");
     unsetenv("DIGFALL_BACKEND_TOKEN");
-    engine::HttpClient::bind(&client);
     runtime.addSystem(&client);
     runtime.createObject("Dispatcher")->addComponent<Vorn::Dispatcher>();
     data.setName("DataSO");
@@ -36,8 +39,6 @@ class VornAnalyticsTest : public ::testing::Test {
   }
   void TearDown() override {
     runtime.removeSystem(&client);
-    engine::HttpClient::bind(nullptr);
-    VornAPI::bindSettings(nullptr);
   }
 
   // Builds the uploader with settings.json holding these values (an empty value is left out).
@@ -47,13 +48,17 @@ class VornAnalyticsTest : public ::testing::Test {
     if (!url.empty()) file["backendUrl"] = url;
     if (!token.empty()) file["backendToken"] = token;
     EXPECT_TRUE(engine::writeAtomically(*folder.path("settings.json"), file.dump()));
+    settingsBinding.reset();
     settings = std::make_unique<engine::Settings>(folder);
-    VornAPI::bindSettings(settings.get());
+    settingsBinding.emplace(settings.get());
     engine::GameObject* object = runtime.createObject("VornAnalytics");
     auto api = object->addComponent<VornAPI>();
     auto uploader = object->addComponent<VornAnalytics>();
     if (assets.empty()) assets.push_back(&data);
-    uploader->setLinks(api, std::move(assets));
+    engine::setField(*uploader, "VornAPI", test::TestWorld::refTo(*api));
+    nlohmann::json saveData = nlohmann::json::array();
+    for (const auto& asset : assets) saveData.push_back(test::TestWorld::refTo(*asset));
+    engine::setField(*uploader, "_saveData", saveData);
     return uploader;
   }
 
@@ -75,7 +80,9 @@ class VornAnalyticsTest : public ::testing::Test {
   test::TempFolder tmp;
   engine::DataFolder folder{tmp / "digfall"};
   std::unique_ptr<engine::Settings> settings;
+  std::optional<engine::ScopedBinding<const engine::Settings>> settingsBinding;
   engine::HttpClient client;
+  engine::ScopedBinding<engine::HttpClient> clientBinding{&client};
   engine::SceneRuntime runtime;
   test::LoopbackServer server;
   DataSO data;
@@ -166,7 +173,7 @@ TEST_F(VornAnalyticsTest, TimeoutIsAFailure) {
   engine::HttpOptions options;
   options.timeout = 100ms;
   engine::HttpClient quick(options);
-  engine::HttpClient::bind(&quick);
+  engine::ScopedBinding<engine::HttpClient> quickBinding(&quick);
   runtime.addSystem(&quick);
   server.setHandler([](const httplib::Request&, httplib::Response& response) {
     std::this_thread::sleep_for(500ms);
@@ -178,7 +185,6 @@ TEST_F(VornAnalyticsTest, TimeoutIsAFailure) {
   EXPECT_TRUE(runUntilLogged(log, "onSaveFail - Post error: " + server.baseUrl() + "user/saveData\n"));
   EXPECT_TRUE(log.contains("timed out"));
   runtime.removeSystem(&quick);
-  engine::HttpClient::bind(&client);
   runtime.addSystem(&client);
 }
 

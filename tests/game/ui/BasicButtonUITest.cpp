@@ -34,12 +34,12 @@ TEST_F(BasicButtonUITest, ShowFadesInOverTheDurationThenBlocksRaysAndCompletes) 
   int completed = 0;
   ui->show(0.3f, [&] { ++completed; });
   EXPECT_FLOAT_EQ(group->alpha, 0.f);
-  run(0.15f);
+  seconds(0.15f);
   EXPECT_GT(group->alpha, 0.f);
   EXPECT_LT(group->alpha, 1.f);
   EXPECT_FALSE(group->blocksRaycasts);
   EXPECT_EQ(completed, 0);
-  run(0.2f);
+  seconds(0.2f);
   EXPECT_FLOAT_EQ(group->alpha, 1.f);
   EXPECT_TRUE(group->blocksRaycasts);
   EXPECT_EQ(completed, 1);
@@ -54,7 +54,7 @@ TEST_F(BasicButtonUITest, AnInstantShowAppearsAtOnceWithoutCompleting) {
     EXPECT_FLOAT_EQ(group->alpha, 1.f);
     EXPECT_TRUE(group->blocksRaycasts);
     EXPECT_FALSE(ui->canvasTween().isActive());
-    run(0.5f);
+    seconds(0.5f);
     EXPECT_EQ(completed, 0);
     ui->show(0.f, nullptr);
   }
@@ -63,19 +63,19 @@ TEST_F(BasicButtonUITest, AnInstantShowAppearsAtOnceWithoutCompleting) {
 TEST_F(BasicButtonUITest, HideAndClickCutTheFadeShortWithoutCompleting) {
   int completed = 0;
   ui->show(1.f, [&] { ++completed; });
-  run(0.5f);
+  seconds(0.5f);
   ui->hide();
   EXPECT_FLOAT_EQ(group->alpha, 0.f);
   EXPECT_FALSE(group->blocksRaycasts);
   EXPECT_FALSE(ui->canvasTween().isActive());
 
   ui->show(1.f, [&] { ++completed; });
-  run(0.5f);
+  seconds(0.5f);
   click();
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(ui->canvasTween().isActive());
   EXPECT_FLOAT_EQ(group->alpha, 0.f);
-  run(1.f);
+  seconds(1.f);
   EXPECT_EQ(completed, 0);
 }
 
@@ -106,7 +106,7 @@ TEST_F(BasicButtonUITest, MissingPartsAreReportedAtCreationAndLeaveTheButtonHarm
     EXPECT_TRUE(log.contains(c.message));
     broken->show(0.3f, nullptr);
     broken->hide();
-    run(0.5f);
+    seconds(0.5f);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "game/audio/AudioPlayer.h"
 #include "tests/framework/haptics/HapticFixture.h"
 #include "tests/game/ui/UiFixture.h"
+#include "engine/serial/FieldAccess.h"
 
 namespace uitest {
 
@@ -16,9 +17,10 @@ namespace uitest {
 constexpr const char* kClickSound = "Could not found SFX: 'UIButtonClick'";
 
 // A recording phone behind a haptic manager, an effect player, and the log, for button presses.
-struct ButtonFixture : haptictest::HapticFixture, UiWorld {
+struct ButtonFixture : haptictest::HapticFixture, test::TestWorld {
   ButtonFixture() {
-    runtime.createObject("HapticManager")->addComponent<Vorn::HapticManager>()->setLinks(&data, nullptr);
+    auto haptics = runtime.createObject("HapticManager")->addComponent<Vorn::HapticManager>();
+    engine::setField(*haptics, "_dataSO", refTo(data));
     runtime.createObject("AudioPlayer")->addComponent<AudioPlayer>();
   }
   static void click(engine::Button& button) {

@@ -28,7 +28,7 @@ class CancelUITest : public test::HudFixture {
                      Events::CANCEL_SELECTED_ITEM_REQUEST})
       Vorn::Dispatcher::instance()->add<Vorn::ObjectPayload>(key, listener,
                                                              Vorn::EventHandler<Vorn::ObjectPayload>(&onCancelEvent));
-    engine::GameObject* object = uiObject("CancelZone");
+    engine::GameObject* object = makeUi("CancelZone");
     object->transform().setLocalScale({2.f, 2.f, 2.f});
     image = object->addComponent<engine::Image>();
     zone = object->addComponent<CancelUI>();

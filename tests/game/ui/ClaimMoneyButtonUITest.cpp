@@ -47,33 +47,33 @@ TEST_F(ClaimMoneyButtonUITest, APressGivesFeedbackBouncesThenClaimsAtScaleOne) {
   EXPECT_EQ(pulses(), 1u);
   EXPECT_EQ(sounds(), 1u);
   EXPECT_FALSE(button->interactable());
-  run(0.1f);
+  seconds(0.1f);
   EXPECT_NEAR(claim->transform().localScale().x, 1.25f, 0.02f);
   EXPECT_EQ(listener->claims, 0);
-  run(0.15f);
+  seconds(0.15f);
   EXPECT_EQ(listener->claims, 1);
   EXPECT_FLOAT_EQ(listener->scaleAtClaim, 1.f);
   EXPECT_EQ(claim->transform().localScale(), engine::Vector3::one());
 
   click(*button);
-  run(0.3f);
+  seconds(0.3f);
   EXPECT_EQ(listener->claims, 1) << "not interactable until new data arrives";
 }
 
 TEST_F(ClaimMoneyButtonUITest, ARepeatedPressRestartsTheBounceAndClaimsOnce) {
   claim->initialize(listener);
   claim->onClick();
-  run(0.05f);
+  seconds(0.05f);
   claim->onClick();
-  run(0.1f);
+  seconds(0.1f);
   EXPECT_EQ(listener->claims, 0);
-  run(0.15f);
+  seconds(0.15f);
   EXPECT_EQ(listener->claims, 1);
 }
 
 TEST_F(ClaimMoneyButtonUITest, WithoutADelegateThePressOnlyBounces) {
   claim->onClick();
-  run(0.3f);
+  seconds(0.3f);
   EXPECT_EQ(claim->transform().localScale(), engine::Vector3::one());
   EXPECT_FALSE(engine::Tween::isTweening(claim->transform()));
 }

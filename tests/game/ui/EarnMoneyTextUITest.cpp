@@ -11,7 +11,7 @@ namespace {
 class EarnMoneyTextUITest : public test::HudFixture {};
 
 TEST_F(EarnMoneyTextUITest, RisesByAShareOfTheScreenThenShrinksAndGoesAway) {
-  engine::GameObject* object = uiObject("EarnText");
+  engine::GameObject* object = makeUi("EarnText");
   auto text = object->addComponent<engine::Text>();
   auto label = object->addComponent<VornCore::EarnMoneyTextUI>();
   label->setText(text);

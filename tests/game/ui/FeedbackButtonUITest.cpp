@@ -41,9 +41,9 @@ TEST_F(FeedbackButtonUITest, AClickPunchesPulsesAndPlaysBeforeRaisingOnClick) {
   click(*feedback->getComponent<engine::Button>());
   EXPECT_EQ(seenAtClick, (std::vector<std::string>{"punch", "haptic", "sound"}));
 
-  run(0.1f);
+  seconds(0.1f);
   EXPECT_NE(feedback->transform().localScale().x, 1.f);
-  run(0.2f);
+  seconds(0.2f);
   EXPECT_FALSE(feedback->tweener().isActive());
   EXPECT_NEAR(feedback->transform().localScale().x, 1.f, 1e-5f);
 }
@@ -96,9 +96,9 @@ TEST_F(FeedbackButtonUITest, DisablingCutsThePunchBackToScaleOneAndStopsListenin
   feedback->onClick.connect([&] { ++raised; });
   auto& button = *feedback->getComponent<engine::Button>();
   click(button);
-  run(0.1f);
+  seconds(0.1f);
   click(button);
-  run(0.1f);
+  seconds(0.1f);
   ASSERT_NE(feedback->transform().localScale().x, 1.f);
 
   feedback->setEnabled(false);

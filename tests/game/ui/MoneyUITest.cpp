@@ -11,6 +11,7 @@
 #include "game/data/InventoryManager.h"
 #include "game/data/InventorySO.h"
 #include "tests/game/ui/HudFixture.h"
+#include "engine/serial/FieldAccess.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ using VornCore::MoneyUI;
 class MoneyUITest : public test::HudFixture {
  protected:
   MoneyUITest() {
-    icon = uiObject("MoneyIcon")->addComponent<engine::Image>();
-    text = uiObject("MoneyText")->addComponent<engine::Text>();
+    icon = makeUi("MoneyIcon")->addComponent<engine::Image>();
+    text = makeUi("MoneyText")->addComponent<engine::Text>();
     text->setText("scene");
   }
 
@@ -32,7 +33,8 @@ class MoneyUITest : public test::HudFixture {
   // The counter, after its first frame.
   MoneyUI* makeCounter() {
     auto counter = runtime.createObject("MoneyUI")->addComponent<MoneyUI>();
-    counter->setLinks(icon, text);
+    engine::setField(*counter, "_moneyIcon", refTo(*icon));
+    engine::setField(*counter, "_moneyText", refTo(*text));
     frames(1);
     return counter;
   }

@@ -4,16 +4,19 @@
 
 #include "engine/ui/Text.h"
 #include "tests/game/ui/HudFixture.h"
+#include "engine/serial/FieldAccess.h"
 
 namespace {
 
 class MoneyUIVFXTest : public test::HudFixture {
  protected:
   VornCore::MoneyUIVFX* makeEffect() {
-    engine::GameObject* object = uiObject("FlyingMoney");
-    text = uiObject("Amount", &object->transform())->addComponent<engine::Text>();
+    engine::GameObject* object = makeUi("FlyingMoney");
+    text = makeUi("Amount", &object->transform())->addComponent<engine::Text>();
     auto effect = object->addComponent<VornCore::MoneyUIVFX>();
-    effect->setLinks(text, engine::Ease::Linear, 0.5f);
+    engine::setField(*effect, "_amountText", refTo(*text));
+    engine::setField(*effect, "_animationType", int(engine::Ease::Linear));
+    engine::setField(*effect, "_duration", 0.5f);
     return effect;
   }
   engine::Text* text = nullptr;

@@ -33,10 +33,10 @@ TEST_F(SkipButtonUITest, ShowWithDelayHidesThenShowsAfterTwoRealSeconds) {
   int shown = 0;
   skip->showWithDelay([&] { ++shown; });
   EXPECT_FALSE(skip->gameObject().activeSelf());
-  run(1.9f);
+  seconds(1.9f);
   EXPECT_FALSE(skip->gameObject().activeSelf());
   EXPECT_EQ(shown, 0);
-  run(0.2f);
+  seconds(0.2f);
   EXPECT_TRUE(skip->gameObject().activeSelf());
   EXPECT_EQ(shown, 1);
 }
@@ -54,7 +54,7 @@ TEST_F(SkipButtonUITest, AButtonDestroyedWhileWaitingIsNeverShown) {
   int shown = 0;
   skip->showWithDelay([&] { ++shown; });
   runtime.destroy(&skip->gameObject());
-  run(2.5f);
+  seconds(2.5f);
   EXPECT_EQ(shown, 0);
 }
 

@@ -12,6 +12,7 @@
 #include "game/data/DataSO.h"
 #include "game/data/Database.h"
 #include "tests/game/ui/HudFixture.h"
+#include "engine/serial/FieldAccess.h"
 
 namespace {
 
@@ -27,17 +28,20 @@ class SoundUITest : public test::HudFixture {
     sent.clear();
     Vorn::Dispatcher::instance()->add<bool>(Vorn::VornConstants::Events::SETTINGS_SOUND_STATE_CHANED,
                                             runtime.createObject("Listener"), Vorn::EventHandler<bool>(&onSoundState));
-    image = uiObject("SoundIcon")->addComponent<engine::Image>();
+    image = makeUi("SoundIcon")->addComponent<engine::Image>();
     image->sprite = &sceneSprite;
   }
 
   // The toggle after its first frame; `designerStatus` is its start value in the scene.
   SoundUI* makeToggle(SoundStatus designerStatus = SoundStatus::None) {
-    engine::GameObject* object = uiObject("SoundButton");
+    engine::GameObject* object = makeUi("SoundButton");
     button = object->addComponent<engine::Button>();
     auto toggle = object->addComponent<SoundUI>();
     toggle->setStatus(designerStatus);
-    toggle->setLinks(&data, image, &onSprite, &offSprite);
+    engine::setField(*toggle, "_dataSO", refTo(data));
+    engine::setField(*toggle, "_soundImage", refTo(*image));
+    engine::setField(*toggle, "_onSprite", refTo(onSprite));
+    engine::setField(*toggle, "_offSprite", refTo(offSprite));
     frames(1);
     return toggle;
   }
@@ -70,7 +74,7 @@ TEST_F(SoundUITest, StartsFromTheSavedSettingAndEachClickFlipsAndAnnouncesIt) {
 TEST_F(SoundUITest, TheAudioManagerStoresAndSavesTheClickedSetting) {
   auto database = runtime.createObject("Database")->addComponent<Database>();
   auto audio = runtime.createObject("AudioManager")->addComponent<Vorn::Audio::AudioManager>();
-  audio->setLinks(&data, nullptr, nullptr);
+  engine::setField(*audio, "_baseDataSO", refTo(data));
   data.sound = true;
   makeToggle();
   frames(1);

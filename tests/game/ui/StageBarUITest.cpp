@@ -16,6 +16,7 @@
 #include "game/ui/GameUiTypes.h"
 #include "tests/game/ui/HudFixture.h"
 #include "tests/support/TempFolder.h"
+#include "engine/serial/FieldAccess.h"
 
 namespace {
 
@@ -59,23 +60,25 @@ class StageBarUITest : public test::HudFixture {
     source = runtime.createObject("LevelManager")->addComponent<LevelSourceProbe>();
     source->level = &level;
 
-    engine::GameObject* barObject = uiObject("StageBar");
+    engine::GameObject* barObject = makeUi("StageBar");
     barObject->setActive(false);
     circleTemplate = scenePiece<StageBarCircleUI>("StageCircle", &barObject->transform(), {60.f, 60.f});
     bridgeTemplate = scenePiece<StageBridgeUI>("StageBridge", &barObject->transform(), {40.f, 10.f});
     bar = barObject->addComponent<StageBarUI>();
-    bar->setLinks(circleTemplate, bridgeTemplate, engine::Ref<engine::Template>(circlePrefab.get()),
-                  engine::Ref<engine::Template>(bridgePrefab.get()));
+    engine::setField(*bar, "_stageCircle", refTo(*circleTemplate));
+    engine::setField(*bar, "_stageBridge", refTo(*bridgeTemplate));
+    engine::setField(*bar, "_stageCirclePrefab", refTo(*circlePrefab));
+    engine::setField(*bar, "_stageBridgePrefab", refTo(*bridgePrefab));
     barObject->setActive(true);
   }
 
   // The template pieces placed in the scene, which give the sizes.
   template <class T>
   T* scenePiece(const char* name, engine::Transform* parent, engine::Vector2 size) {
-    engine::GameObject* object = uiObject(name, parent);
+    engine::GameObject* object = makeUi(name, parent);
     dynamic_cast<engine::RectTransform&>(object->transform()).setSizeDelta(size);
     auto piece = object->addComponent<T>();
-    piece->setInner(uiObject("Inner", &object->transform())->addComponent<engine::Image>());
+    piece->setInner(makeUi("Inner", &object->transform())->addComponent<engine::Image>());
     return piece;
   }
 

@@ -10,7 +10,7 @@ namespace {
 class TouchBlockerUITest : public test::HudFixture {};
 
 TEST_F(TouchBlockerUITest, LetsRaysThroughOnlyWhileAToolIsHeld) {
-  auto image = uiObject("Blocker")->addComponent<engine::Image>();
+  auto image = makeUi("Blocker")->addComponent<engine::Image>();
   auto blocker = image->gameObject().addComponent<VornCore::TouchBlockerUI>();
   blocker->setImage(image);
   EXPECT_TRUE(image->raycastTarget);

@@ -33,7 +33,7 @@ TEST_F(UIBaseAnimationTest, AutoStartPlaysAtTheFirstFrameAndAReEnableAlwaysResta
     SCOPED_TRACE(autoStart);
     auto* punch = make<UIPunchAnimation>(autoStart);
     EXPECT_FALSE(punch->isActive());
-    run(kFrame);
+    seconds(kFrame);
     EXPECT_TRUE(punch->initialized());
     EXPECT_EQ(punch->isActive(), autoStart);
     EXPECT_EQ(punch->sequence().isActive(), autoStart);
@@ -41,14 +41,14 @@ TEST_F(UIBaseAnimationTest, AutoStartPlaysAtTheFirstFrameAndAReEnableAlwaysResta
     punch->setEnabled(false);
     punch->setEnabled(true);
     EXPECT_TRUE(punch->isActive());
-    run(0.2f);
+    seconds(0.2f);
     EXPECT_TRUE(scaled(*punch));
   }
 }
 
 TEST_F(UIBaseAnimationTest, DisablingRewindsAndKillsTheSequence) {
   auto* punch = make<UIPunchAnimation>(true);
-  run(0.3f);
+  seconds(0.3f);
   ASSERT_TRUE(scaled(*punch));
   punch->gameObject().setActive(false);
   EXPECT_FALSE(punch->isActive());
@@ -70,7 +70,7 @@ TEST_F(UIBaseAnimationTest, APunchWaitsItsInitialDelayThenPunchesAndPausesForeve
   for (const Phase& p : {Phase{0.15f, false}, Phase{0.5f, true}, Phase{1.25f, false}, Phase{2.f, true},
                          Phase{3.f, false}, Phase{3.5f, true}}) {
     SCOPED_TRACE(p.at);
-    run(p.at - now);
+    seconds(p.at - now);
     now = p.at;
     EXPECT_EQ(scaled(*punch), p.punching);
   }
@@ -83,21 +83,21 @@ TEST_F(UIBaseAnimationTest, ADefaultScaleGoesOutToItsStrengthAndBackEachCycle) {
   engine::setField(*scale, "_delay", 0.5f);
   engine::setField(*scale, "_loopType", int(engine::LoopType::Yoyo));
   scale->transform().setLocalScale({1.f, 1.f, 1.f});
-  run(kFrame);
+  seconds(kFrame);
   EXPECT_EQ(scale->initialScale(), engine::Vector3::one());
-  run(0.5f);
+  seconds(0.5f);
   EXPECT_NEAR(scale->transform().localScale().x, 2.f, 0.1f);
   EXPECT_NEAR(scale->transform().localScale().y, 3.f, 0.15f);
-  run(0.5f);
+  seconds(0.5f);
   EXPECT_NEAR(scale->transform().localScale().x, 1.f, 0.1f);
-  run(0.75f);
+  seconds(0.75f);
   EXPECT_GT(scale->transform().localScale().x, 1.2f);
 }
 
 TEST_F(UIBaseAnimationTest, AHarmonicScaleIsActiveWithoutAnyTween) {
   auto* scale = make<UIScaleAnimation>(true);
   engine::setField(*scale, "_type", int(UIScaleAnimation::ScaleAnimationType::Harmonic));
-  run(0.5f);
+  seconds(0.5f);
   EXPECT_TRUE(scale->isActive());
   EXPECT_FALSE(scale->sequence().isActive());
   EXPECT_FALSE(engine::Tween::isTweening(scale->transform()));
@@ -118,7 +118,7 @@ TEST_F(UIBaseAnimationTest, AShakeMovesOnlyWhatItsTypeNames) {
     engine::setField(*shake, "_strength", nlohmann::json::array({20.f, 20.f, 20.f}));
     bool moved = false, turned = false;
     for (int i = 0; i < 30; ++i) {
-      run(kFrame);
+      seconds(kFrame);
       moved |= shake->transform().localPosition() != engine::Vector3{};
       turned |= shake->transform().localRotation() != engine::Quaternion::identity();
     }
@@ -138,14 +138,14 @@ TEST_F(UIBaseAnimationTest, MovementBobsAroundTheOriginByTheCanvasScaledDisplace
     auto* bob = make<UIMovementAnimation>(true, parent);
     bob->transform().setLocalPosition({5.f, 40.f, 0.f});
     for (int i = 0; i < 20; ++i) {
-      run(kFrame);
+      seconds(kFrame);
       engine::Vector3 p = bob->transform().localPosition();
       EXPECT_FLOAT_EQ(p.x, 5.f);
       EXPECT_NEAR(p.y, 40.f + std::sin(engine::Time::time() * 2.f) * 10.f, 1e-3f);
     }
     bob->setEnabled(false);
     engine::Vector3 stopped = bob->transform().localPosition();
-    run(0.2f);
+    seconds(0.2f);
     EXPECT_EQ(bob->transform().localPosition(), stopped);
   }
 }

@@ -72,7 +72,7 @@ TEST_F(VideoButtonUITest, PressesReachTheDelegateAtOnceOrAfterTheBounce) {
     click(*button);
     EXPECT_FALSE(button->interactable());
     EXPECT_EQ(listener->presses, c.atClick);
-    run(0.3f);
+    seconds(0.3f);
     EXPECT_EQ(listener->presses, c.afterBounce);
     EXPECT_EQ(video->transform().localScale(), engine::Vector3::one());
   }

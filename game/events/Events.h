@@ -3,6 +3,17 @@
 #include "framework/events/EventKey.h"
 #include "framework/events/EventPayloads.h"
 
+// Payload types defined elsewhere in the game, declared here so that the keys can name them (the
+// enums with the same underlying type). `ShakeType` and `CamShakeData` are defined at namespace
+// scope and re-exported inside `VornVirtualCamera`, because a nested type cannot be declared ahead.
+enum class GameFailType : int;
+enum class ShakeType : int;
+struct CamShakeData;
+namespace VornCore {
+class Gate;
+class IItem;
+}  // namespace VornCore
+
 // The game's event names; each text is its constant's own name. Object payloads are general
 // references the listener casts; the others are typed with what the raiser sends.
 // "SHAKE_CAMERA" carries a pointer because both raisers send none (null).
