@@ -26,9 +26,13 @@ TEST(SignalTest, ACallbackMayRemoveItselfAndOneAddedDuringEmitWaitsForTheNext) {
   std::string calls;
   Signal<int>::Token self = 0;
   self = signal.connect([&](int n) {
-    calls += "s" + std::to_string(n);
+    calls += 's';  // appended apart: gcc 12 warns (-Wrestrict) on "s" + to_string(n) here
+    calls += std::to_string(n);
     signal.disconnect(self);
-    signal.connect([&](int m) { calls += "n" + std::to_string(m); });
+    signal.connect([&](int m) {
+      calls += 'n';
+      calls += std::to_string(m);
+    });
   });
   signal.emit(1);
   signal.emit(2);
