@@ -26,7 +26,8 @@ TEST(SignalTest, ACallbackMayRemoveItselfAndOneAddedDuringEmitWaitsForTheNext) {
   std::string calls;
   Signal<int>::Token self = 0;
   self = signal.connect([&](int n) {
-    calls += 's';  // appended apart: gcc 12 warns (-Wrestrict) on "s" + to_string(n) here
+    // Appended piece by piece: gcc 12 at -O3 warns falsely (-Wrestrict) on "s" + std::to_string(n).
+    calls += 's';
     calls += std::to_string(n);
     signal.disconnect(self);
     signal.connect([&](int m) {
