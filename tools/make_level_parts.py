@@ -197,9 +197,12 @@ def level_part(name, generators=(), gates=(), obstacles=(), clips=()):
                                               t.obj("Top", [top], position=[PART_WIDTH / 2, PART_HEIGHT, 0])])
     door_object = door(t)
     door_component = door_object["components"][5]
-    gate = t.component("VornCore.Gate", _door=ref(door_component))
-    gate_object = t.obj("Gate", [gate], [door_object, t.obj("ItemPlatform", position=[0, -1.5, 0])],
-                        position=[PART_WIDTH / 2, 0, 0])
+    # The part's tools stand on an item platform below the door, an instance of its own template.
+    platform_component = t.take()
+    platform = {"id": t.take(), "template": "templates/ItemPlatform.json", "name": "ItemPlatform",
+                "position": [0, -1.5, 0], "components": [{"type": "VornCore.ItemPlatform", "id": platform_component}]}
+    gate = t.component("VornCore.Gate", _door=ref(door_component), _itemPlatform={"ref": platform_component})
+    gate_object = t.obj("Gate", [gate], [door_object, platform], position=[PART_WIDTH / 2, 0, 0])
     box = t.component("BoxCollider", size=[PART_WIDTH, PART_HEIGHT + 2, 1])
     balls = t.component("VornCore.LevelPartBallsController", _configSO="data/ConfigSO.json", _boxCollider=ref(box))
     ball_box = t.obj("BallBox", [box, balls], position=[0, -1, 0])
