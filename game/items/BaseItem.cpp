@@ -78,13 +78,18 @@ void BaseItem::forceBuildVertices() { _clips.forceBuildVertices(); }
 void BaseItem::changeMovementPhase(MovementPhase phase) { _clips.setMovementPhase(phase); }
 
 void BaseItem::giveForceToTargetItemsByDelay(float expRadius) {
+  // The push comes from where the explosion was, even if the tool has moved on (a hopping grenade).
+  engine::Vector3 centre = Component::transform().position();
   _explosionTween = Vorn::VornExtensions::delayCall(this, _explosionImpactDelay,
-                                                    [this, expRadius] { giveForceToTargetItems(expRadius); });
+                                                    [this, centre, expRadius] { pushBallsAround(centre, expRadius); });
 }
 
 void BaseItem::giveForceToTargetItems(float expRadius) {
-  engine::Vector3 p = Component::transform().position();
-  engine::Vector2 centre{p.x, p.y};
+  pushBallsAround(Component::transform().position(), expRadius);
+}
+
+void BaseItem::pushBallsAround(engine::Vector3 position, float expRadius) {
+  engine::Vector2 centre{position.x, position.y};
   for (engine::Collider2D* collider : engine::Physics2D::overlapCircleAll(centre, expRadius, LayerMasks::BALL)) {
     if (!collider || collider->isDestroyed()) continue;
     engine::Rigidbody2D* body = collider->attachedRigidbody();

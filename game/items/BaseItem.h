@@ -71,6 +71,7 @@ class BaseItem : public engine::Component, public IItem {
   void changeMovementPhase(MovementPhase phase);
   void giveForceToTargetItemsByDelay(float expRadius);
   void giveForceToTargetItems(float expRadius);
+  void pushBallsAround(engine::Vector3 centre, float expRadius);
   void startAnimation();
   void stopAnimation();
 

@@ -1,5 +1,6 @@
 #include "game/items/DirectionalDrillItemDrawer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/draw/DrawPathService.h"
@@ -33,6 +34,9 @@ void DirectionalDrillItemDrawer::onDrawLogic() {
   if (!module || !marker) return;
   _childPathPoints =
       calculateChildPathPoints(marker->position(), _childDirection, _childMovementDistance, module->childStepDistance());
+  // A run longer than the pool shows as far as the pool reaches.
+  if (_childPathPoints.size() > std::size_t(std::max(module->childPathCount(), 0)))
+    _childPathPoints.resize(std::size_t(std::max(module->childPathCount(), 0)));
   module->draw(_pathPoints, _childPathPoints, _childDirection);
 }
 

@@ -26,9 +26,14 @@ TEST(SignalTest, ACallbackMayRemoveItselfAndOneAddedDuringEmitWaitsForTheNext) {
   std::string calls;
   Signal<int>::Token self = 0;
   self = signal.connect([&](int n) {
-    calls += "s" + std::to_string(n);
+    // Appended piece by piece: gcc 12 at -O3 warns falsely (-Wrestrict) on "s" + std::to_string(n).
+    calls += 's';
+    calls += std::to_string(n);
     signal.disconnect(self);
-    signal.connect([&](int m) { calls += "n" + std::to_string(m); });
+    signal.connect([&](int m) {
+      calls += 'n';
+      calls += std::to_string(m);
+    });
   });
   signal.emit(1);
   signal.emit(2);

@@ -361,6 +361,7 @@ TEST_F(SceneRuntimeTest, OneFrameRunsItsPhasesInOrder) {
     void endFrame() override { log->add("system", "end"); }
   } system(log);
   runtime.addSystem(&system);
+  runtime.addSystem(&system);  // systems that add themselves may be added again by their owner
   GameObject* a = runtime.createObject("A");
   auto* r = a->addComponent<Recorder>(log, "a");
   auto waitFor = [&](auto wait, const char* label) -> engine::Routine {

@@ -94,7 +94,8 @@ TEST_F(ThrownItemTest, PushFactorTable) {
   for (const Case& c : cases) EXPECT_NEAR(VornCore::BaseItem::pushFactor(c.distance, 1.5f), c.factor, 1e-6f);
 }
 
-// The grenade explodes where its arc ends, then hops to its two target points carving 1.25 and 1.
+// The grenade explodes where its arc ends, then hops to its two target points carving 1.25 and 1;
+// the balls are pushed from the first explosion's place, not from where the grenade has hopped to.
 TEST_F(ThrownItemTest, GrenadeCarvesSmallerAtEachHop) {
   auto* shakes = listen(Events::SHAKE_CAMERA);
   auto* grenade = toolOf<VornCore::GrenadeItem>(platformWith({"Grenade"}, *terrain));
@@ -104,8 +105,13 @@ TEST_F(ThrownItemTest, GrenadeCarvesSmallerAtEachHop) {
   // Spread the hop targets so the three circles do not overlap.
   marker->targetPoints()[1]->setLocalPosition({-3.f, -3.f, 0.f});
   marker->targetPoints()[2]->setLocalPosition({3.f, -3.f, 0.f});
+  engine::Rigidbody2D* half = ballAt({5.75f, 5.f});
   double before = itemtest::terrainArea(*terrain);
   aimAndRelease({0.f, 1080.f});
+  for (int i = 0; i < 30 && grenade->isMovementActive(); ++i) frames(1);
+  seconds(0.1f);
+  EXPECT_NEAR(half->velocity().x, 1.25f, 0.06f);
+  EXPECT_NEAR(half->velocity().y, 0.f, 0.15f);
   seconds(1.5f);
   EXPECT_FALSE(grenade->gameObject().activeSelf());
   EXPECT_EQ(shakes->count, 1);
