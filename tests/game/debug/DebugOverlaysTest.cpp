@@ -55,17 +55,17 @@ TEST_F(DebugOverlaysTest, HandTrailsTheMouseAtItsTopSpeedAndShrinksWhileHeld) {
   engine::setField(*hand, "scaleOnPress", 0.5f);
   frame({E::mouseMove({100.f, 1000.f})});  // screen (100, 0)
   EXPECT_NEAR(hand->transform().position().x, 10.f, 1e-3f);
-  world.frames(8);
+  for (int i = 0; i < 8; ++i) frame();
   EXPECT_NEAR(hand->transform().position().x, 90.f, 1e-3f);
   frame();
   frame();
   EXPECT_FLOAT_EQ(hand->transform().position().x, 100.f) << "arrives exactly, never overshoots";
 
   frame({E::mouseDown({100.f, 1000.f})});
-  world.seconds(0.2f);
+  for (int i = 0; i < 12; ++i) frame();  // 0.2 s, past the 0.15 s tween
   EXPECT_NEAR(hand->transform().localScale().x, 0.5f, 1e-4f);
   frame({E::mouseUp({100.f, 1000.f})});
-  world.seconds(0.2f);
+  for (int i = 0; i < 12; ++i) frame();  // 0.2 s, past the 0.15 s tween
   EXPECT_NEAR(hand->transform().localScale().x, 1.f, 1e-4f);
 }
 
