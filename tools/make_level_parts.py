@@ -76,6 +76,15 @@ def square(tree, color, pixels_per_unit=4, picture=WHITE):
     return tree.component("SpriteRenderer", sprite={"texture": picture, "pixelsPerUnit": pixels_per_unit}, color=color)
 
 
+PRIMITIVES = {"Box": 1, "Cylinder": 2, "Sphere": 3, "Quad": 4}
+
+
+def primitive(tree, shape, material):
+    """A built-in mesh drawn with one of content/data/materials/."""
+    return [tree.component("MeshFilter", primitive=PRIMITIVES[shape]),
+            tree.component("MeshRenderer", materials=["data/materials/%s.json" % material])]
+
+
 def label(tree, name, text, font_size=48):
     """A screen-space label the code places over a world point: a canvas with one text."""
     group = tree.component("CanvasGroup")
@@ -161,14 +170,16 @@ def door(t):
     padlock = t.obj("Padlock", [square(t, [0.95, 0.8, 0.2, 1])], position=[2.0, -0.25, 0], scale=[0.4, 0.4, 1])
     cracked = t.obj("PadlockCracked", [square(t, [0.6, 0.5, 0.2, 1])], position=[2.0, -0.25, 0],
                     scale=[0.4, 0.4, 1], active=False)
-    fragments = [t.obj("Fragment%d" % i, [square(t, [0.95, 0.8, 0.2, 1])],
-                       position=[2.0 + 0.1 * (i % 2), -0.25 + 0.1 * (i // 2), 0], scale=[0.15, 0.15, 1], active=False)
+    fragment_bodies = [t.component("Rigidbody", mass=0.1) for _ in range(4)]
+    fragments = [t.obj("Fragment%d" % i, [fragment_bodies[i], t.component("BoxCollider", size=[1, 1, 1]),
+                                          *primitive(t, "Box", "Padlock")],
+                       position=[2.0 + 0.1 * (i % 2), -0.25 + 0.1 * (i // 2), 0], scale=[0.15, 0.15, 0.15], active=False)
                  for i in range(4)]
     explosion = t.obj("ExplosionPoint", position=[2.0, -0.4, 0])
     canvas, _, text = label(t, "Health", "50", 64)
     door_component = t.component("VornCore.Door", _countText3D=ref(text), _brokeChainJoint=ref(chain),
                                  _lockEntity=ref(padlock), _lockEntityCracked=ref(cracked),
-                                 _padlockFragments=[ref(f) for f in fragments], _explosionLocation=ref(explosion),
+                                 _padlockFragments=[ref(b) for b in fragment_bodies], _explosionLocation=ref(explosion),
                                  _explosionForce=10.0, _upwardsModifier=1.0, _explosionRadius=3.0, _destroyDelay=2.0)
     return t.obj("Door", [body, plank, hinge, chain, t.component("Vorn.CollisionListener2D"), door_component,
                           square(t, [0.45, 0.25, 0.12, 1])],
@@ -186,9 +197,12 @@ def level_part(name, generators=(), gates=(), obstacles=(), clips=()):
                                               t.obj("Top", [top], position=[PART_WIDTH / 2, PART_HEIGHT, 0])])
     door_object = door(t)
     door_component = door_object["components"][5]
-    gate = t.component("VornCore.Gate", _door=ref(door_component))
-    gate_object = t.obj("Gate", [gate], [door_object, t.obj("ItemPlatform", position=[0, -1.5, 0])],
-                        position=[PART_WIDTH / 2, 0, 0])
+    # The part's tools stand on an item platform below the door, an instance of its own template.
+    platform_component = t.take()
+    platform = {"id": t.take(), "template": "templates/ItemPlatform.json", "name": "ItemPlatform",
+                "position": [0, -1.5, 0], "components": [{"type": "VornCore.ItemPlatform", "id": platform_component}]}
+    gate = t.component("VornCore.Gate", _door=ref(door_component), _itemPlatform={"ref": platform_component})
+    gate_object = t.obj("Gate", [gate], [door_object, platform], position=[PART_WIDTH / 2, 0, 0])
     box = t.component("BoxCollider", size=[PART_WIDTH, PART_HEIGHT + 2, 1])
     balls = t.component("VornCore.LevelPartBallsController", _configSO="data/ConfigSO.json", _boxCollider=ref(box))
     ball_box = t.obj("BallBox", [box, balls], position=[0, -1, 0])

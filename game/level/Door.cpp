@@ -116,13 +116,19 @@ void Door::brokeChains() {
 }
 
 void Door::explosion() {
-  for (const auto& f : _padlockFragments)
-    if (engine::GameObject* fragment = f.get()) fragment->setActive(true);
+  engine::GameObject* centre = _explosionLocation.get();
+  engine::Vector3 at = centre ? centre->transform().position() : transform().position();
+  for (const auto& f : _padlockFragments) {
+    engine::Rigidbody* fragment = f.get();
+    if (!fragment) continue;
+    fragment->gameObject().setActive(true);
+    fragment->addExplosionForce(_explosionForce, at, _explosionRadius, _upwardsModifier, engine::ForceMode::Impulse);
+  }
 }
 
 void Door::removeFragments() {
   for (const auto& f : _padlockFragments)
-    if (engine::GameObject* fragment = f.get()) fragment->setActive(false);
+    if (engine::Rigidbody* fragment = f.get()) fragment->gameObject().setActive(false);
   if (engine::GameObject* cracked = _lockEntityCracked.get()) gameObject().runtime().destroy(cracked);
 }
 

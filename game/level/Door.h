@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/HingeJoint2D.h"
+#include "engine/physics3d/Rigidbody.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
@@ -37,6 +38,7 @@ class Door : public engine::Component {
   int health() const { return _health; }
   DoorState state() const { return _state; }
   const std::vector<int>& alreadyHitBalls() const { return _alreadyHitBalls; }
+  const std::vector<engine::Ref<engine::Rigidbody>>& padlockFragments() const { return _padlockFragments; }
 
   void serialize(engine::Archive& ar) override;
 
@@ -58,7 +60,7 @@ class Door : public engine::Component {
   engine::Ref<engine::HingeJoint2D> _brokeChainJoint;
   engine::Ref<engine::GameObject> _lockEntity;
   engine::Ref<engine::GameObject> _lockEntityCracked;
-  std::vector<engine::Ref<engine::GameObject>> _padlockFragments;
+  std::vector<engine::Ref<engine::Rigidbody>> _padlockFragments;
   engine::Ref<engine::GameObject> _explosionLocation;
   float _explosionForce = 10.f;
   float _upwardsModifier = 1.f;

@@ -6,6 +6,7 @@
 #include "game/ui/ClaimMoneyButtonUI.h"
 #include "game/ui/EarnMoneyTextUI.h"
 #include "game/ui/FeedbackButtonUI.h"
+#include "game/ui/GameMenuCanvasUI.h"
 #include "game/ui/MainMenuCanvasUI.h"
 #include "game/ui/MoneyUI.h"
 #include "game/ui/MoneyUIVFX.h"
@@ -21,6 +22,7 @@
 
 void registerGameUiTypes(engine::TypeRegistry& registry) {
   registry.add<MainMenuCanvasUI>("MainMenuCanvasUI");
+  registry.add<VornCore::GameMenuCanvasUI>("VornCore.GameMenuCanvasUI");
   registry.add<VornCore::MoneyUI>("VornCore.MoneyUI");
   registry.add<VornCore::MoneyUIVFX>("VornCore.MoneyUIVFX");
   registry.add<VornCore::EarnMoneyTextUI>("VornCore.EarnMoneyTextUI");

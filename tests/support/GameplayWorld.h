@@ -9,6 +9,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Physics3D.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/serial/AssetStore.h"
@@ -43,8 +44,8 @@ class EventLog : public engine::Component {
 };
 
 // The gameplay world as the game scene has it, built from the game's own content: the event world
-// with 2D physics, the object pooler with the ball and splash pools of the real templates, and the
-// ball manager. Gameplay tests add their pieces on top.
+// with 2D and 3D physics, the object pooler with the ball and splash pools of the real templates,
+// and the ball manager. Gameplay tests add their pieces on top.
 class GameplayWorld : public EventWorld {
  public:
   GameplayWorld() : assets(DIGFALL_CONTENT_DIR, registerAll(types)), builder(runtime, types, assets) {
@@ -86,6 +87,7 @@ class GameplayWorld : public EventWorld {
   engine::AssetStore assets;
   engine::ObjectBuilder builder;
   engine::Physics2D physics{runtime};
+  engine::Physics3D physics3d{runtime};
   VornCore::ConfigSO* config = nullptr;
   EventLog* events = nullptr;
   VornCore::ObjectPooler* pooler = nullptr;

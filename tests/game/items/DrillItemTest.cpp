@@ -6,6 +6,7 @@
 #include "engine/serial/FieldAccess.h"
 #include "game/draw/SimpleDrillDrawModule.h"
 #include "game/items/DrillItem.h"
+#include "game/items/DrillItemController.h"
 #include "game/items/DrillItemDrawer.h"
 #include "game/terrain/Border.h"
 #include "tests/game/items/ItemWorld.h"
@@ -19,10 +20,13 @@ struct DrillItemTest : ItemWorld {
   DestructibleTerrain* terrain = terraintest::makeTerrain(runtime, 1.f, 10);
   VornCore::ItemPlatform* platform = platformWith({"Drill"}, *terrain);
   VornCore::DrillItem* drill = dynamic_cast<VornCore::DrillItem*>(platform->items()[0].get());
+
+  // The template's drag gain is tuned for a player's finger; the cases below count in drag units.
+  DrillItemTest() { engine::setField(*drill->getComponent<VornCore::DrillItemController>(), "_speed", 1.f); }
 };
 
 // Touches on a real terrain: the drill flies from under the terrain to the marker dragged one
-// unit above its rest point (5, 4) and carves a 0.6-wide tunnel up to the radius-1 hole at (5, 5).
+// unit above its rest point (5, 4) and carves a 0.9-wide tunnel up to the radius-1 hole at (5, 5).
 TEST_F(DrillItemTest, DraggedAndHeldItDigsATunnelAndAHoleThroughTouches) {
   auto* used = listen(Events::ITEM_USED);
   auto* allUsed = listen(Events::ALL_ITEMS_USED);
@@ -39,8 +43,8 @@ TEST_F(DrillItemTest, DraggedAndHeldItDigsATunnelAndAHoleThroughTouches) {
   EXPECT_EQ(allUsed->count, 1);
   EXPECT_EQ(drill->targetArea(), nullptr) << "the marker goes with the drill's end";
   double carved = before - itemtest::terrainArea(*terrain);
-  // Tunnel below the hole (0.6 x 4), the 20-gon of radius 1 (3.09) and the sliver between.
-  EXPECT_NEAR(carved, 0.6 * 4.0 + 3.09 + 0.15, 0.3);
+  // Tunnel below the hole (0.9 x 4), the 20-gon of radius 1 (3.09) and the sliver between.
+  EXPECT_NEAR(carved, 0.9 * 4.0 + 3.09 + 0.15, 0.3);
 }
 
 TEST_F(DrillItemTest, PreviewShowsTheModelPointAndOneDotPerStepShortOfTheMarker) {

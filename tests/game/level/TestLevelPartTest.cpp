@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/physics2d/HingeJoint2D.h"
 #include "game/events/Events.h"
@@ -66,6 +67,12 @@ TEST(TestLevelPartTest, TheBrokenDoorsChainBreaksAndThePartTearsDownAfterItsLast
   ASSERT_EQ(door->state(), VornCore::DoorState::Broken);
   part->preTransitionPreparations();
   EXPECT_FALSE(part->listensToBallRemovals());
+  const std::vector<engine::Ref<engine::Rigidbody>> fragments = door->padlockFragments();
+  ASSERT_EQ(fragments.size(), 4u);
+  for (const auto& fragment : fragments) {
+    EXPECT_TRUE(fragment->gameObject().activeSelf());
+    EXPECT_GT(fragment->velocity().y, 0.f) << "the burst throws the fragments up and away";
+  }
   world.seconds(0.5f);
   EXPECT_EQ(door->gameObject().getComponents<engine::HingeJoint2D>().size(), 1u) << "the chain broke, the hinge holds";
   EXPECT_GT(std::fabs(door->transform().eulerAngles().z - 0.f), 10.f) << "the door swings open";
@@ -74,7 +81,8 @@ TEST(TestLevelPartTest, TheBrokenDoorsChainBreaksAndThePartTearsDownAfterItsLast
   part->destroyAllItems();
   world.frames(10);
   EXPECT_FALSE(partObject) << "the part goes once its left-over balls are gone";
-  world.seconds(3.f);  // the padlock's fragments are cleared with it
+  world.seconds(3.f);
+  for (const auto& fragment : fragments) EXPECT_FALSE(fragment) << "cleared with the part";
 }
 
 TEST(TestLevelPartTest, EveryLevelTemplateBuildsWithoutAContentError) {

@@ -1,0 +1,115 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/input/InputScript.h"
+#include "framework/database/EncryptedDatabase.h"
+#include "framework/events/Dispatcher.h"
+#include "game/events/Events.h"
+#include "game/level/GameFailType.h"
+#include "support/HeadlessGame.h"
+
+namespace {
+
+// Every script in tests/data/levels plays one level from the main menu like a player would and
+// expects its outcome. Header lines:
+//   # progress level=<N> tutorialIndex=<T>     the saved progress the run starts from
+//   # expect complete | # expect fail <GameFailType name>
+struct LevelScript {
+  std::filesystem::path file;
+  int level = 1;
+  int tutorialIndex = 0;
+  std::string expect = "complete";
+  int lastFrame = 0;
+};
+
+// Test names show the script file, not the record's bytes.
+void PrintTo(const LevelScript& script, std::ostream* out) { *out << script.file.filename().string(); }
+
+std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+LevelScript readHeader(const std::filesystem::path& file) {
+  LevelScript script;
+  script.file = file;
+  std::string text = readFile(file);
+  std::smatch m;
+  if (std::regex_search(text, m, std::regex(R"(# progress level=(\d+) tutorialIndex=(\d+))"))) {
+    script.level = std::stoi(m[1]);
+    script.tutorialIndex = std::stoi(m[2]);
+  }
+  if (std::regex_search(text, m, std::regex(R"(# expect (complete|fail \w+))"))) script.expect = m[1];
+  std::string error;
+  if (auto parsed = engine::InputScript::parse(text, file.string(), error); parsed && !parsed->actions().empty())
+    script.lastFrame = parsed->actions().back().frame;
+  return script;
+}
+
+std::vector<LevelScript> allScripts() {
+  std::vector<LevelScript> scripts;
+  for (const auto& entry : std::filesystem::directory_iterator(DIGFALL_TEST_DATA_DIR "/levels"))
+    if (entry.path().extension() == ".txt") scripts.push_back(readHeader(entry.path()));
+  std::sort(scripts.begin(), scripts.end(), [](const auto& a, const auto& b) { return a.file < b.file; });
+  return scripts;
+}
+
+constexpr const char* kTestSaveKey = "LevelScriptKey16";
+
+// The progress as the game's own save file: the save key in settings, the encrypted document.
+void writeProgress(const test::TempFolder& data, int level, int tutorialIndex) {
+  data.write("settings.json", std::string(R"({"saveKey": ")") + kTestSaveKey + "\"}");
+  std::string plain = R"({"DataSO": {"level": )" + std::to_string(level) + R"(, "tutorialIndex": )" +
+                      std::to_string(tutorialIndex) + "}}";
+  auto sealed = Vorn::DB::EncryptedDatabase::EncryptString(kTestSaveKey, plain);
+  ASSERT_TRUE(sealed.ok());
+  data.write("savegame.sdata", sealed.value());
+}
+
+std::vector<std::string> outcomes;
+void onCompleted(engine::Object*, Vorn::Event<Vorn::ObjectPayload>&) { outcomes.push_back("complete"); }
+void onFailed(engine::Object*, Vorn::Event<GameFailType>& event) {
+  outcomes.push_back("fail " + std::string(gameFailTypeName(event.data())));
+}
+
+class LevelScriptsTest : public ::testing::TestWithParam<LevelScript> {};
+
+TEST_P(LevelScriptsTest, PlaysToItsOutcome) {
+  const LevelScript& script = GetParam();
+  outcomes.clear();
+  test::HeadlessGame game("Start", script.file.string(),
+                          [&](const test::TempFolder& data) { writeProgress(data, script.level, script.tutorialIndex); });
+  ASSERT_TRUE(game.started());
+  bool listening = false;
+  // The outcome comes at most a minute of play after the script's last touch.
+  for (int frame = 0; frame < script.lastFrame + 3600 && outcomes.empty(); ++frame) {
+    game.runFrames(1);
+    if (!listening && Vorn::Dispatcher::instance()) {
+      Vorn::Dispatcher::instance()->add<Vorn::ObjectPayload>(Events::LEVEL_COMPLETED.name,
+                                                             Vorn::EventHandler<Vorn::ObjectPayload>(&onCompleted));
+      Vorn::Dispatcher::instance()->add<GameFailType>(Events::LEVEL_FAILED.name,
+                                                      Vorn::EventHandler<GameFailType>(&onFailed));
+      listening = true;
+    }
+  }
+  ASSERT_FALSE(outcomes.empty()) << script.file << ": the level neither completed nor failed";
+  EXPECT_EQ(outcomes.front(), script.expect) << script.file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelScriptsTest, ::testing::ValuesIn(allScripts()),
+                         [](const ::testing::TestParamInfo<LevelScript>& info) {
+                           std::string name = info.param.file.stem().string();
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+}  // namespace
