@@ -67,7 +67,7 @@ TEST_F(FrameworkSamplesTest, IndexerLogsEachStoreAndReadAndFailsOnTheMissingKeyE
 }
 
 TEST_F(FrameworkSamplesTest, RoutineRunnerStepsInOrderAndDropsFinishedRoutines) {
-  auto* runner = world.runtime.createObject("Runner")->addComponent<CustomCoroutineTest>();
+  CustomCoroutineTest* runner = world.runtime.createObject("Runner")->addComponent<CustomCoroutineTest>();
   world.frames(1);
   EXPECT_TRUE(log.contains("Elapsed Time: "));
   world.frames(10);
@@ -86,7 +86,7 @@ TEST_F(FrameworkSamplesTest, RoutineRunnerStepsInOrderAndDropsFinishedRoutines) 
 }
 
 TEST_F(FrameworkSamplesTest, PersonRenamedTwoSecondsAfterStartRaisesTheNotice) {
-  auto* sample = world.runtime.createObject("Notify")->addComponent<VornCore::NotifyPropertyChangesTest>();
+  VornCore::NotifyPropertyChangesTest* sample = world.runtime.createObject("Notify")->addComponent<VornCore::NotifyPropertyChangesTest>();
   world.seconds(1.9f);
   ASSERT_NE(sample->person(), nullptr);
   const std::string first = sample->person()->fullName();

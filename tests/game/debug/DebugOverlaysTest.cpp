@@ -31,7 +31,7 @@ class DebugOverlaysTest : public ::testing::Test {
 TEST_F(DebugOverlaysTest, StateDisplayShowsBothTouchFlagsEveryFrameAndNothingWithoutItsAsset) {
   engine::Text* touch = world.makeUi("Touch")->addComponent<engine::Text>();
   engine::Text* cancel = world.makeUi("Cancel")->addComponent<engine::Text>();
-  auto* display = world.runtime.createObject("State")->addComponent<VornCore::GameStateUI>();
+  VornCore::GameStateUI* display = world.runtime.createObject("State")->addComponent<VornCore::GameStateUI>();
   engine::setField(*display, "_touchOverUI", test::TestWorld::refTo(*touch));
   engine::setField(*display, "_overCancelUI", test::TestWorld::refTo(*cancel));
   touch->setText("untouched");
@@ -50,7 +50,7 @@ TEST_F(DebugOverlaysTest, StateDisplayShowsBothTouchFlagsEveryFrameAndNothingWit
 }
 
 TEST_F(DebugOverlaysTest, HandTrailsTheMouseAtItsTopSpeedAndShrinksWhileHeld) {
-  auto* hand = world.runtime.createObject("Hand")->addComponent<Vorn::UI::CPIHand>();
+  Vorn::UI::CPIHand* hand = world.runtime.createObject("Hand")->addComponent<Vorn::UI::CPIHand>();
   engine::setField(*hand, "maxSpeed", 600.f);  // 10 pixels a frame
   engine::setField(*hand, "scaleOnPress", 0.5f);
   frame({E::mouseMove({100.f, 1000.f})});  // screen (100, 0)
