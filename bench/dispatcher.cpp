@@ -26,11 +26,11 @@ void BM_Propagate10k(benchmark::State& state) {
   engine::SceneRuntime runtime;
   runtime.createObject("Dispatcher")->addComponent<Vorn::Dispatcher>();
   // Grandparent and child listen; the parent between them does not.
-  auto* grandparent = runtime.createObject("Door")->addComponent<Listener>();
+  auto grandparent = runtime.createObject("Door")->addComponent<Listener>();
   engine::GameObject* parent = runtime.createObject("Body", &grandparent->transform());
   engine::GameObject* child = runtime.createObject("Collider", &parent->transform());
   child->addComponent<Listener>();
-  auto* relay = child->addComponent<Relay>();
+  auto relay = child->addComponent<Relay>();
   for (auto _ : state) {
     for (int i = 0; i < 10000; ++i) relay->raise(i);
   }

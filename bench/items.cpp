@@ -61,7 +61,7 @@ struct World {
     drill->transform().setPosition({5.f, -0.5f, 0.f});
     engine::GameObject* head = runtime.createObject("Head", &drill->transform());
     head->transform().setLocalPosition({0.f, 0.3f, 0.f});
-    auto* rect = head->addComponent<VornCore::AwakeRectClipper>();
+    auto rect = head->addComponent<VornCore::AwakeRectClipper>();
     rect->setSize(0.6f, 0.4f);
     clips.collect(*drill);
     clips.initialize(*terrain);

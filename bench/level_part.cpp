@@ -44,7 +44,7 @@ struct Scene {
     // The hall the balls fall into, as a player would have dug it.
     engine::GameObject* hall = world.runtime.createObject("Hall", &object->transform());
     hall->transform().setLocalPosition({5.f, 9.f, 0.f});
-    auto* shape = hall->addComponent<VornCore::AwakeRectClipper>();
+    auto shape = hall->addComponent<VornCore::AwakeRectClipper>();
     shape->setSize(8.f, 8.f);
     shape->initialize(*part->clipArea());
     shape->clip();

@@ -108,7 +108,7 @@ struct EngineWorld {
     terrain->initialize();
     engine::GameObject* cut = runtime.createObject("Cavity");
     cut->transform().setPosition({10.f, 7.5f, 0.f});
-    auto* rect = cut->addComponent<VornCore::AwakeRectClipper>();
+    auto rect = cut->addComponent<VornCore::AwakeRectClipper>();
     rect->setSize(16.f, 9.f);
     rect->initialize(*terrain);
     rect->forceBuildVertices();
@@ -215,7 +215,7 @@ void DrillUnderPile(benchmark::State& state) {
   engine::GameObject* o = e.runtime.createObject("Drill");
   o->transform().setPosition({2.5f, 2.f, 0.f});
   o->transform().setRotation(engine::Quaternion::angleAxis(-90.f, engine::Vector3::forward()));
-  auto* drill = o->addComponent<VornCore::BaseClipper>();
+  auto drill = o->addComponent<VornCore::BaseClipper>();
   drill->initialize(*e.terrain);
   drill->setMovementPhase(VornCore::MovementPhase::Moved);
   float x = 2.5f, speed = 4.f;

@@ -52,7 +52,7 @@ void record(World& w, IClip& clip, Recorded& rec) {
 int drill(World& w, Recorded* rec) {
   engine::GameObject* o = w.runtime.createObject("Drill");
   o->transform().setPosition({5.f, 10.5f, 0.f});
-  auto* shape = o->addComponent<VornCore::BaseClipper>();
+  auto shape = o->addComponent<VornCore::BaseClipper>();
   shape->initialize(*w.terrain);
   shape->setMovementPhase(VornCore::MovementPhase::Moved);
   int clips = 0;
@@ -71,7 +71,7 @@ int circles(World& w, Recorded* rec) {
   std::mt19937 random(42);
   std::uniform_real_distribution<float> pos(0.f, 10.f), radius(0.3f, 1.5f);
   engine::GameObject* o = w.runtime.createObject("Circle");
-  auto* shape = o->addComponent<AwakeCircleClipper>();
+  auto shape = o->addComponent<AwakeCircleClipper>();
   shape->initialize(*w.terrain);
   for (int i = 0; i < 300; ++i) {
     o->transform().setPosition({pos(random), pos(random), 0.f});

@@ -25,6 +25,9 @@ class Ref {
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
+  // Reads as the pointer it stands for, null once the target is destroyed, so code that takes a
+  // T* takes a Ref; hold the Ref itself across frames.
+  operator T*() const { return get(); }
 
   ObjectId id() const { return _id; }
   // The pointer as stored, without the liveness check: for converting constructors only.
@@ -33,6 +36,7 @@ class Ref {
 
   friend bool operator==(const Ref& a, const Ref& b) { return a._id == b._id; }
   friend bool operator==(const Ref& a, std::nullptr_t) { return !a; }
+  friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
  private:
   static const Object* objectOf(const T* target) {

@@ -56,9 +56,9 @@ int Collider2D::layer() const { return gameObject().layer(); }
 
 Bounds Collider2D::bounds() const {
   if (_fixtures.empty()) return {transform().position() * 1.f, Vector3::zero()};
-  b2AABB box = _fixtures.front()->GetAABB(0);
+  b2AABB box = fixtureBox(*_fixtures.front(), 0);
   for (b2Fixture* f : _fixtures)
-    for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) box.Combine(f->GetAABB(child));
+    for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) box.Combine(fixtureBox(*f, child));
   return Bounds::fromMinMax({box.lowerBound.x, box.lowerBound.y, 0.f}, {box.upperBound.x, box.upperBound.y, 0.f});
 }
 

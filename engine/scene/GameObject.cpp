@@ -55,13 +55,12 @@ int GameObject::componentCount() const {
   return count;
 }
 
-Component* GameObject::attach(std::unique_ptr<Component> component) {
+void GameObject::attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->_gameObject = this;
   _components.push_back(std::move(component));
   if (auto* receiver = dynamic_cast<ContactReceiver2D*>(raw)) _contactReceivers2D.push_back({raw->id(), receiver});
   _runtime->registerComponent(raw);
-  return raw;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -38,14 +39,20 @@ class GameObject : public Object {
   Scene* scene() const { return _scene; }
   SceneRuntime& runtime() const { return *_runtime; }
 
+  // The new component as a Ref: its creation step may already have destroyed it (a duplicate
+  // singleton removes itself there), so a plain pointer could be left pointing at freed memory.
   template <class T, class... Args>
-  T* addComponent(Args&&... args) {
+  Ref<T> addComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-    T* raw = owned.get();
+    Ref<T> added(owned.get());
     attach(std::move(owned));
-    return raw;
+    return added;
   }
-  Component* addComponent(std::unique_ptr<Component> component) { return attach(std::move(component)); }
+  Ref<Component> addComponent(std::unique_ptr<Component> component) {
+    Ref<Component> added(component.get());
+    attach(std::move(component));
+    return added;
+  }
 
   // Components not marked destroyed, in add order; the transform counts.
   std::span<const std::unique_ptr<Component>> components() const { return _components; }
@@ -79,7 +86,7 @@ class GameObject : public Object {
   friend class Transform;
   GameObject(SceneRuntime& runtime, std::string name, std::unique_ptr<Transform> transform);
 
-  Component* attach(std::unique_ptr<Component> component);
+  void attach(std::unique_ptr<Component> component);
   const GameObject* parentObject() const;
   // Self, then descendants depth-first, while visit returns true.
   bool forEachInChildren(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;

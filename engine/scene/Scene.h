@@ -17,6 +17,8 @@ class Scene {
   int handle() const { return _handle; }
   const std::string& name() const { return _name; }
   bool isLoaded() const { return _loaded; }
+  // True when its content had errors (logged): the scene holds what could be built, maybe nothing.
+  bool loadedWithErrors() const { return _loadedWithErrors; }
   const std::vector<GameObject*>& rootObjects() const { return _roots; }
 
  private:
@@ -26,6 +28,7 @@ class Scene {
   int _handle;
   std::string _name;
   bool _loaded = false;
+  bool _loadedWithErrors = false;
   std::vector<GameObject*> _roots;
 };
 

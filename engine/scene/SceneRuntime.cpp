@@ -323,6 +323,7 @@ Scene* SceneRuntime::buildScene(std::string_view name) {
     Scene* previousTarget = std::exchange(_buildTarget, scene);
     bool built = _source->build(*this, *scene);
     _buildTarget = previousTarget;
+    scene->_loadedWithErrors = !built;
     if (!built) Log::error("[SceneRuntime::loadScene] scene '" + std::string(name) + "' loaded with errors");
   }
   return scene;

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -37,6 +38,12 @@ void JsonReader::boolean(bool& v) {
 }
 
 void JsonReader::integer(std::int64_t& v, std::int64_t min, std::int64_t max) {
+  // A whole number too large for any integer (1e30) is stored as a float.
+  if (_current->is_number_float()) {
+    double value = _current->get<double>();
+    if (std::trunc(value) == value && (value < double(min) || value > double(max)))
+      fail("number " + _current->dump() + " is out of range");
+  }
   if (!_current->is_number_integer()) fail("expected a whole number");
   bool fits = _current->is_number_unsigned() ? _current->get<std::uint64_t>() <= std::uint64_t(max)
                                              : _current->get<std::int64_t>() >= min && _current->get<std::int64_t>() <= max;
@@ -46,7 +53,9 @@ void JsonReader::integer(std::int64_t& v, std::int64_t min, std::int64_t max) {
 
 void JsonReader::number(float& v) {
   if (!_current->is_number()) fail("expected a number");
-  v = _current->get<float>();
+  auto value = json_values::readFloat(*_current);
+  if (!value) fail("number " + _current->dump() + " is out of range");
+  v = *value;
 }
 
 void JsonReader::number(double& v) {
@@ -60,7 +69,8 @@ void JsonReader::text(std::string& v) {
 }
 
 void JsonReader::numbers(std::span<float> v) {
-  if (!json_values::readFloats(*_current, v)) fail("expected a list of " + std::to_string(v.size()) + " numbers");
+  if (!json_values::readFloats(*_current, v))
+    fail("expected a list of " + std::to_string(v.size()) + " numbers (within float range)");
 }
 
 void JsonReader::rotation(Quaternion& v) {

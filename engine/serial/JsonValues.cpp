@@ -1,14 +1,24 @@
 #include "engine/serial/JsonValues.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace engine::json_values {
+
+std::optional<float> readFloat(const nlohmann::json& in) {
+  if (!in.is_number()) return std::nullopt;
+  double value = in.get<double>();
+  if (!(std::abs(value) <= double(std::numeric_limits<float>::max()))) return std::nullopt;
+  return float(value);
+}
 
 bool readFloats(const nlohmann::json& in, std::span<float> out) {
   if (!in.is_array() || in.size() != out.size()) return false;
   for (std::size_t i = 0; i < out.size(); ++i) {
-    if (!in[i].is_number()) return false;
-    out[i] = in[i].get<float>();
+    auto value = readFloat(in[i]);
+    if (!value) return false;
+    out[i] = *value;
   }
   return true;
 }

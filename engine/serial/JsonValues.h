@@ -9,7 +9,10 @@
 
 namespace engine::json_values {
 
-// Fills out from an array of exactly out.size() numbers; false on any other shape.
+// A number a float holds: empty for anything else, and for a number beyond float range (1e39),
+// which would read as infinity.
+std::optional<float> readFloat(const nlohmann::json& in);
+// Fills out from an array of exactly out.size() such numbers; false on any other shape.
 bool readFloats(const nlohmann::json& in, std::span<float> out);
 
 // [x, y, z, w] as stored, or [x, y, z] Euler degrees as designers write it.

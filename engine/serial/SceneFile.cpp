@@ -60,7 +60,7 @@ class SceneParser {
     auto found = node.find(member);
     if (found == node.end()) return;
     float raw[3];
-    if (!json_values::readFloats(*found, raw)) fail(member, "expected a list of 3 numbers");
+    if (!json_values::readFloats(*found, raw)) fail(member, "expected a list of 3 numbers (within float range)");
     out = {raw[0], raw[1], raw[2]};
   }
 

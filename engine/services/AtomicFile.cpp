@@ -1,6 +1,7 @@
 #include "engine/services/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <system_error>
 
 #include "engine/services/Log.h"
@@ -56,7 +58,39 @@ void syncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+// The process that named a temporary file as openTemporary does, or 0 for any other name.
+pid_t temporaryOwner(const std::string& name) {
+  static const std::regex pattern(R"(.+\.tmp\.([0-9]{1,9})\.[0-9]{1,10})");
+  std::smatch match;
+  return std::regex_match(name, match, pattern) ? pid_t(std::stol(match[1].str())) : 0;
+}
+
+bool isRunning(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM; }
+
 }  // namespace
+
+int removeStaleTemporaries(const fs::path& folder) {
+  int removed = 0;
+  auto sweep = [&](const fs::path& dir) {
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+      pid_t owner = temporaryOwner(it->path().filename().string());
+      std::error_code entryError;
+      if (owner <= 0 || isRunning(owner) || it->is_symlink(entryError) || !it->is_regular_file(entryError)) continue;
+      if (fs::remove(it->path(), entryError)) ++removed;
+    }
+  };
+  sweep(folder);
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code entryError;
+    if (!it->is_symlink(entryError) && it->is_directory(entryError)) sweep(it->path());
+  }
+  if (removed > 0)
+    Log::info("[AtomicFile] removed " + std::to_string(removed) + " temporary files left by interrupted writes in '" +
+              folder.string() + "'");
+  return removed;
+}
 
 bool writeAtomically(const fs::path& target, std::string_view bytes, FileAccess access) {
   const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
@@ -92,9 +126,14 @@ bool writeAtomically(const fs::path& target, std::string_view bytes, FileAccess 
   return true;
 }
 
-std::optional<std::string> readFile(const fs::path& file) {
+bool isMissing(const fs::path& file) {
   std::error_code ec;
-  if (!fs::exists(file, ec)) return std::nullopt;
+  return !fs::exists(file, ec) && !ec;
+}
+
+std::optional<std::string> readFile(const fs::path& file) {
+  if (isMissing(file)) return std::nullopt;
+  std::error_code ec;
   std::ifstream in(file, std::ios::binary);
   if (in && !fs::is_directory(file, ec)) {
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -21,4 +21,13 @@ bool writeAtomically(const std::filesystem::path& target, std::string_view bytes
 // The whole file, or empty when it does not exist or cannot be read (the latter logged).
 std::optional<std::string> readFile(const std::filesystem::path& file);
 
+// Removes the temporary files writeAtomically left in folder and the folders right below it
+// when a write was killed ("<name>.tmp.<pid>.<n>" of a process that is gone): they pile up, and
+// some hold a copy of a secret. Other files are never touched. The count removed.
+int removeStaleTemporaries(const std::filesystem::path& folder);
+
+// True only when the file is known not to exist. A path that cannot be checked (a folder that
+// cannot be searched) counts as present, so an unreadable file is never taken for a missing one.
+bool isMissing(const std::filesystem::path& file);
+
 }  // namespace engine

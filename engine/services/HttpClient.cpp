@@ -1,7 +1,10 @@
 #include "engine/services/HttpClient.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <mutex>
 
 #include "engine/platform/OpenUrl.h"
@@ -33,7 +36,37 @@ void initCurlOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// The host of an http or https address: between the scheme (and any user part) and the port or path.
+std::string hostOf(std::string_view rest) {
+  std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+  if (auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+  std::string_view host = authority;
+  if (host.starts_with('[')) {
+    host = host.substr(0, host.find(']') + 1);
+  } else {
+    host = host.substr(0, host.find(':'));
+  }
+  std::string lower(host);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return lower;
+}
+
+bool isLoopbackHost(const std::string& host) {
+  if (host == "localhost" || host == "[::1]") return true;
+  in_addr address{};
+  return inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
+}
+
 }  // namespace
+
+bool isSendableUrl(std::string_view url) {
+  if (!isOpenableUrl(url)) return false;
+  constexpr std::string_view kPlain = "http://";
+  bool plain = url.size() >= kPlain.size() &&
+               std::equal(kPlain.begin(), kPlain.end(), url.begin(),
+                          [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+  return !plain || isLoopbackHost(hostOf(url.substr(kPlain.size())));
+}
 
 HttpClient::HttpClient(HttpOptions options) : _options(options) {
   initCurlOnce();
@@ -80,7 +113,7 @@ std::shared_ptr<HttpRequest> HttpClient::start(std::string_view url, const HttpF
     request->_error = std::move(error);
     return request;
   };
-  if (!isOpenableUrl(url)) return fail("only http and https addresses are sent");
+  if (!isSendableUrl(url)) return fail("only https addresses are sent (plain http only to this machine)");
   if (!_multi) return fail("the HTTP client is not available");
 
   auto transfer = std::make_unique<Transfer>();

@@ -54,8 +54,12 @@ struct HttpOptions {
   std::size_t maxResponseBytes = 1 << 20;
 };
 
+// The addresses the client sends to: https anywhere, plain http only to this machine
+// ("localhost", 127.x.x.x, "[::1]"), because a request may carry a bearer token.
+bool isSendableUrl(std::string_view url);
+
 // Asynchronous HTTP on libcurl's multi interface, stepped once per frame (beginFrame) on the main
-// thread. Only http and https addresses are sent; TLS peer and host verification are always on,
+// thread. Only sendable addresses (above) are sent; TLS peer and host verification are always on,
 // redirects are not followed.
 class HttpClient : public RuntimeSystem {
  public:

@@ -20,19 +20,24 @@ Settings::Settings(const DataFolder& folder) {
 }
 
 void Settings::load() {
+  if (isMissing(_file)) return;
   std::optional<std::string> text = readFile(_file);
-  if (!text) return;
+  if (!text) {
+    _leaveFileAlone = true;
+    Log::error("[Settings] '" + _file.string() + "' cannot be read; ignoring it and leaving it as it is");
+    return;
+  }
   // The failure says only where, never what: the text around the fault may be a secret.
   auto parsed = parseJson(*text);
   if (!parsed || !parsed.value().is_object()) {
-    _malformed = true;
+    _leaveFileAlone = true;
     Log::error("[Settings] '" + _file.string() + "' is " + (parsed ? std::string("not a JSON object") : parsed.error()) +
                "; ignoring it and leaving it as it is");
     return;
   }
   for (const auto& [key, value] : parsed.value().items()) {
     if (!value.is_string()) {
-      _malformed = true;
+      _leaveFileAlone = true;
       _values.clear();
       Log::error("[Settings] '" + _file.string() + "': setting '" + key +
                  "' is not a string; ignoring the file and leaving it as it is");
@@ -57,7 +62,7 @@ bool Settings::set(std::string_view key, std::string_view value) {
     Log::error("[Settings] No data folder; cannot store setting '" + std::string(key) + "'");
     return false;
   }
-  if (_malformed) {
+  if (_leaveFileAlone) {
     Log::error("[Settings] Not storing setting '" + std::string(key) + "': fix or remove '" +
                _file.string() + "' first");
     return false;

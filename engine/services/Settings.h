@@ -29,7 +29,8 @@ class Settings {
   static constexpr SettingKey kBackendToken{"backendToken", "DIGFALL_BACKEND_TOKEN"};
   static constexpr SettingKey kFontPath{"fontPath", "DIGFALL_FONT_PATH"};
 
-  // Reads the file now. A malformed file is logged, left untouched and read as empty.
+  // Reads the file now. A file that is there but cannot be read or parsed is logged, left
+  // untouched and read as empty.
   explicit Settings(const DataFolder& folder);
 
   // The environment variable when set and non-empty (envVar may be empty: file only), else the
@@ -40,7 +41,8 @@ class Settings {
   }
 
   // Stores the value and rewrites settings.json atomically, readable by the owner only (0600).
-  // Refused (false) while the file on disk is malformed, so a hand-edited file is never lost.
+  // Refused (false) while the file on disk cannot be read or parsed, so neither a hand-edited
+  // file nor the save key in an unreadable one is ever lost.
   bool set(std::string_view key, std::string_view value);
 
  private:
@@ -48,7 +50,7 @@ class Settings {
 
   std::filesystem::path _file;
   std::map<std::string, std::string, std::less<>> _values;
-  bool _malformed = false;
+  bool _leaveFileAlone = false;  // there but unreadable or malformed
 };
 
 }  // namespace engine

@@ -81,7 +81,7 @@ class VornExtensions {
 
   // ---- components
   template <class T>
-  static T* GetOrAddComponent(engine::Component* component) {
+  static engine::Ref<T> GetOrAddComponent(engine::Component* component) {
     if (T* found = component->getComponent<T>()) return found;
     return component->gameObject().addComponent<T>();
   }

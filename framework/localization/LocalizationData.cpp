@@ -1,6 +1,7 @@
 #include "framework/localization/LocalizationData.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
@@ -49,6 +50,7 @@ std::vector<std::pair<std::string, std::string>> LocalizationData::parseRows(std
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
   std::vector<std::pair<std::string, std::string>> rows;
+  std::unordered_map<std::string, std::size_t> placeOf;  // id -> its row, so each row costs the same
   std::size_t begin = 0;
   while (begin <= text.size()) {
     std::size_t end = std::min(text.find('\n', begin), text.size());
@@ -61,11 +63,11 @@ std::vector<std::pair<std::string, std::string>> LocalizationData::parseRows(std
       std::erase(value, '\r');
       std::string id(row.substr(0, comma));
       // A later row of the same id replaces the earlier one in its place.
-      auto same = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.first == id; });
-      if (same != rows.end()) {
-        same->second = std::move(value);
-      } else {
+      auto [place, isNew] = placeOf.try_emplace(id, rows.size());
+      if (isNew) {
         rows.emplace_back(std::move(id), std::move(value));
+      } else {
+        rows[place->second].second = std::move(value);
       }
     }
     begin = end + 1;

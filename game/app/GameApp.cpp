@@ -8,6 +8,7 @@
 #include "engine/audio/AudioBackendChoice.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Template.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/services/Log.h"
 #include "engine/time/Time.h"
 #include "framework/FrameworkTypes.h"
@@ -35,11 +36,18 @@ engine::TypeRegistry& registerAll(engine::TypeRegistry& types) {
   return types;
 }
 
+// Before anything reads the folder: temporaries of writes that were killed go first.
+engine::DataFolder openDataFolder(std::string_view appName, std::string_view dataDir) {
+  engine::DataFolder folder = engine::DataFolder::fromEnvironment(appName, dataDir);
+  engine::removeStaleTemporaries(folder.root());
+  return folder;
+}
+
 }  // namespace
 
 GameApp::GameApp(const AppOptions& options)
     : _options(options),
-      _data(engine::DataFolder::fromEnvironment(options.appName, options.dataDir)),
+      _data(openDataFolder(options.appName, options.dataDir)),
       _settings(_data),
       _preferences(_data),
       _saveEnvironment{&_data, &_settings, &_preferences},
@@ -113,7 +121,9 @@ bool GameApp::start() {
     }
   }
   engine::Log::info("[GameApp::start] content " + _options.contentDir + ", data " + _data.root().string());
-  if (!_runtime.loadScene(_options.scene)) {
+  // A start scene with content errors would leave an empty or half-built game running.
+  engine::Scene* scene = _runtime.loadScene(_options.scene);
+  if (!scene || scene->loadedWithErrors()) {
     engine::Log::error("[GameApp::start] the start scene '" + _options.scene + "' could not be loaded");
     return false;
   }

@@ -42,7 +42,7 @@ class GameApp {
   GameApp(const GameApp&) = delete;
   GameApp& operator=(const GameApp&) = delete;
 
-  // Loads the start scene; false (logged) when it is missing.
+  // Loads the start scene; false (logged) when it is missing or its content has errors.
   bool start();
   // One frame: events, input, the runtime. False once the player closed the window.
   bool step();

@@ -9,11 +9,20 @@
 #include "engine/services/AtomicFile.h"
 #include "engine/services/Log.h"
 #include "engine/services/NrbfReader.h"
+#include "engine/services/Preferences.h"
 
 namespace {
 
 // A write that failed (a full disk, say) is tried again after this pause, not every frame.
 constexpr float kRetryDelay = 1.f;
+
+// False when either time cannot be read.
+bool writtenBefore(const std::filesystem::path& file, const std::filesystem::path& other) {
+  std::error_code fileError, otherError;
+  auto fileTime = std::filesystem::last_write_time(file, fileError);
+  auto otherTime = std::filesystem::last_write_time(other, otherError);
+  return !fileError && !otherError && fileTime < otherTime;
+}
 
 }  // namespace
 
@@ -56,6 +65,12 @@ void Database::onApplicationQuit() {
 }
 
 void Database::onSaveWritten() {
+  if (_importedLegacyFiles.empty()) return;
+  // The import counts as done from here, like a migration, even if a file below stays behind.
+  if (engine::Preferences* preferences = environment()->preferences) {
+    preferences->setInt(kLegacyImportMark, 1);
+    if (!preferences->save()) engine::Log::error("[Database::onSaveWritten] the legacy import mark could not be stored");
+  }
   for (const auto& file : _importedLegacyFiles) {
     std::error_code ec;
     std::filesystem::remove(file, ec);
@@ -67,6 +82,9 @@ void Database::onSaveWritten() {
 bool Database::LoadReturningUser() {
   const auto& assets = saveData();
   if (assets.empty()) return false;
+  engine::Preferences* preferences = environment() ? environment()->preferences : nullptr;
+  if (preferences && preferences->hasKey(kLegacyImportMark)) return false;
+  auto saveFile = dataPath(kSaveFileName);
   bool imported = false;
   for (std::size_t i = 0; i < assets.size(); ++i) {
     if (!assets[i]) continue;
@@ -74,6 +92,11 @@ bool Database::LoadReturningUser() {
     auto file = dataPath(name);
     std::error_code ec;
     if (!file || !std::filesystem::exists(*file, ec)) continue;
+    if (saveFile && writtenBefore(*file, *saveFile)) {
+      engine::Log::warning("[Database::LoadReturningUser] " + name + " is older than " + std::string(kSaveFileName) +
+                           "; not imported");
+      continue;
+    }
 
     std::string failure;
     if (auto bytes = engine::readFile(*file); !bytes) {

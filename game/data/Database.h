@@ -12,6 +12,8 @@
 class Database : public Vorn::DB::EncryptedDatabase {
  public:
   static constexpr std::string_view kLegacyFolder = "savedata";
+  // Preference set once imported values are on disk: legacy files are never read after that.
+  static constexpr std::string_view kLegacyImportMark = "DB_LEGACY_IMPORTED";
 
   // Marks a save as pending; the write follows at the end of the frame.
   void Save() override;
@@ -22,7 +24,9 @@ class Database : public Vorn::DB::EncryptedDatabase {
   static void SaveGameImmediately();
   // Imports "savedata/{full class name}_{index}.sdata" for each saved asset; true when at least
   // one was imported. Imported files are deleted once their values are written; a file that
-  // fails is renamed to "... .sdata.bad" and logged.
+  // fails is renamed to "... .sdata.bad" and logged. Nothing is imported once an import was
+  // recorded, nor from a file older than "savegame.sdata": a file that could not be deleted
+  // must not bring back old progress.
   bool LoadReturningUser();
 
   bool savePending() const { return _saveGame; }

@@ -27,7 +27,13 @@ using Vorn::VornExtensions;
 
 namespace {
 
-std::string frameText() { return "'" + std::to_string(FrameCounter::frameCount) + "'"; }
+// Built piece by piece: gcc 12 gives a false -Wrestrict warning for "'" + to_string(n).
+std::string frameText() {
+  std::string text = "'";
+  text += std::to_string(FrameCounter::frameCount);
+  text += '\'';
+  return text;
+}
 
 }  // namespace
 

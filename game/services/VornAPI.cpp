@@ -1,7 +1,6 @@
 #include "game/services/VornAPI.h"
 
 #include "engine/core/ScopedBinding.h"
-#include "engine/platform/OpenUrl.h"
 #include "engine/services/Settings.h"
 
 void VornAPI::awake() {
@@ -12,9 +11,10 @@ void VornAPI::awake() {
   const engine::Settings* settings = engine::ScopedBinding<const engine::Settings>::current();
   if (!settings) return;
   std::string base = settings->get(engine::Settings::kBackendUrl).value_or("");
-  if (!base.empty() && !engine::isOpenableUrl(base)) {
-    engine::Log::error("[VornAPI] the backend address (setting 'backendUrl') is not an http or https address: "
-                       "nothing will be sent");
+  if (!base.empty() && !engine::isSendableUrl(base)) {
+    // The token goes with every request: never over plain http to another machine.
+    engine::Log::error("[VornAPI] the backend address (setting 'backendUrl') is not an https address "
+                       "(plain http only to this machine): nothing will be sent");
     base.clear();
   }
   if (!base.empty() && base.back() != '/') base += '/';

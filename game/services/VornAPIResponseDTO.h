@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +40,8 @@ struct VornAPIResponseDTO {
     if (auto data = json.find("data"); data != json.end() && !data->is_null()) {
       try {
         dto.data = readData(*data);
+      } catch (const nlohmann::json::out_of_range&) {
+        return fail(problem, "data is out of range");
       } catch (const nlohmann::json::exception&) {
         return fail(problem, "data has the wrong type");
       }
@@ -47,10 +54,35 @@ struct VornAPIResponseDTO {
     problem = std::move(text);
     return std::nullopt;
   }
-  // Strict for text payloads: a number is not silently a string.
+  // Strict for text payloads: a number is not silently a string. Numbers are checked against
+  // T's range before converting, since an out-of-range conversion is undefined.
   static T readData(const nlohmann::json& data) {
+    auto wrongType = [&] { return nlohmann::json::type_error::create(302, "wrong type", &data); };
+    auto outOfRange = [&] { return nlohmann::json::out_of_range::create(406, "out of range", &data); };
     if constexpr (std::is_same_v<T, std::string>) {
-      if (!data.is_string()) throw nlohmann::json::type_error::create(302, "not a string", &data);
+      if (!data.is_string()) throw wrongType();
+    } else if constexpr (std::is_same_v<T, bool>) {
+      if (!data.is_boolean()) throw wrongType();
+    } else if constexpr (std::is_integral_v<T>) {
+      if (data.is_number_unsigned()) {
+        if (!std::in_range<T>(data.get<std::uint64_t>())) throw outOfRange();
+      } else if (data.is_number_integer()) {
+        if (!std::in_range<T>(data.get<std::int64_t>())) throw outOfRange();
+      } else if (data.is_number_float()) {
+        double value = data.get<double>();
+        if (value != std::trunc(value)) throw wrongType();
+        // Both bounds are exact doubles: -2^(bits-1) or 0, and 2^bits or 2^(bits-1).
+        if (!(value >= double(std::numeric_limits<T>::min()) && value < 2.0 * double(std::numeric_limits<T>::max() / 2 + 1)))
+          throw outOfRange();
+        return T(value);
+      } else {
+        throw wrongType();
+      }
+    } else if constexpr (std::is_floating_point_v<T>) {
+      if (!data.is_number()) throw wrongType();
+      double value = data.get<double>();
+      if (std::abs(value) > double(std::numeric_limits<T>::max())) throw outOfRange();
+      return T(value);
     }
     return data.get<T>();
   }

@@ -265,7 +265,7 @@ void DestructibleBlock::buildFrontFaces(float width, float height) {
 
 void DestructibleBlock::UpdateColliders(const Polylines& edgesList) {
   while (colliders.size() < edgesList.size()) {
-    auto* collider = gameObject().addComponent<engine::EdgeCollider2D>();
+    auto collider = gameObject().addComponent<engine::EdgeCollider2D>();
     collider->setSharedMaterial(_edgePhysicsMaterial2D);
     colliders.emplace_back(collider);
   }

@@ -68,7 +68,7 @@ void DestructibleTerrain::initialize() {
       engine::GameObject* object = gameObject().runtime().createObject(
           "DestructableBlock_" + std::to_string(y) + "_" + std::to_string(x), _blocksParent.get());
       object->transform().setLocalPosition(Vector3::zero());
-      auto* block = object->addComponent<DestructibleBlock>();
+      auto block = object->addComponent<DestructibleBlock>();
       block->initialize(_blockSimplification, _edgePhysicsMaterial2D);
       block->SetMaterial(material.get());
       std::size_t index = std::size_t(x + y * resolutionX);
@@ -156,7 +156,7 @@ engine::GameObject* DestructibleTerrain::debugCreateSphere(float x, float y, Des
   engine::GameObject* sphere = gameObject().runtime().createObject("Sphere", &Component::transform());
   sphere->transform().setLocalPosition({x, y, 0.f});
   sphere->transform().setLocalScale(Vector3::one() * 0.1f);
-  auto* filter = sphere->addComponent<engine::MeshFilter>();
+  auto filter = sphere->addComponent<engine::MeshFilter>();
   filter->primitive = engine::PrimitiveType::Sphere;
   filter->mesh = engine::makePrimitiveMesh(engine::PrimitiveType::Sphere);
   sphere->addComponent<engine::MeshRenderer>();

@@ -151,7 +151,7 @@ class WakeQuery : public b2QueryCallback {
 
 void wakeAround(b2World& world, const b2Fixture& fixture) {
   WakeQuery query;
-  for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) world.QueryAABB(&query, fixture.GetAABB(child));
+  for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) world.QueryAABB(&query, fixtureBox(fixture, child));
 }
 
 }  // namespace
@@ -191,9 +191,9 @@ struct Physics2D::World::ChangedArea {
   void add(const b2Fixture& fixture) {
     for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
       if (any) {
-        box.Combine(fixture.GetAABB(child));
+        box.Combine(fixtureBox(fixture, child));
       } else {
-        box = fixture.GetAABB(child);
+        box = fixtureBox(fixture, child);
         any = true;
       }
     }

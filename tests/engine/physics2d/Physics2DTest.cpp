@@ -111,7 +111,7 @@ TEST_F(Physics2DTest, TriggerNoticesGoToTheBodyObjectToo) {
 
 TEST_F(Physics2DTest, EdgeColliderWeldsClosePointsAndBallsRestOnIt) {
   GameObject* e = runtime.createObject("Edge");
-  auto* edge = e->addComponent<EdgeCollider2D>();
+  auto edge = e->addComponent<EdgeCollider2D>();
   edge->setPoints({{-3.f, 0.f}, {0.f, 0.f}, {0.001f, 0.f}, {0.0015f, 0.f}, {3.f, 0.f}});
   EXPECT_NEAR(edge->bounds().min().x, -3.f, 0.011f);  // Box2D pads edges by its polygon radius
   GameObject* b = ball("Ball", {0.f, 1.f});
@@ -122,7 +122,7 @@ TEST_F(Physics2DTest, EdgeColliderWeldsClosePointsAndBallsRestOnIt) {
 }
 
 TEST_F(Physics2DTest, EdgeRebuildWakesOnlyWhatTheChangedSegmentsTouch) {
-  auto* edge = runtime.createObject("Floor")->addComponent<EdgeCollider2D>();
+  auto edge = runtime.createObject("Floor")->addComponent<EdgeCollider2D>();
   edge->setPoints({{-6.f, 0.f}, {-2.f, 0.f}, {2.f, 0.f}, {6.f, 0.f}});
   auto* left = ball("Left", {-4.f, 0.5f})->getComponent<Rigidbody2D>();
   auto* right = ball("Right", {4.f, 0.5f})->getComponent<Rigidbody2D>();
@@ -200,7 +200,7 @@ TEST_F(Physics2DTest, OverlapQueriesFilterByLayerMaskAndCollisionMatrix) {
 
 TEST_F(Physics2DTest, HingeJointBreaksWhenItsForceIsExceeded) {
   GameObject* hanging = ball("Hanging", {0.f, 0.f});
-  auto* joint = hanging->addComponent<HingeJoint2D>();
+  auto joint = hanging->addComponent<HingeJoint2D>();
   joint->breakForce = 1000.f;
   step(10);
   EXPECT_NEAR(hanging->transform().position().y, 0.f, 0.05f) << "held by the joint";
@@ -311,7 +311,7 @@ TEST_F(Physics2DTest, MaterialsSetBounceAndFriction) {
   auto slide = [&](const char* name, float x, PhysicsMaterial2D& material) {
     GameObject* box = runtime.createObject(name);
     box->transform().setPosition({x, 1.f, 0.f});
-    auto* rb = box->addComponent<Rigidbody2D>();
+    auto rb = box->addComponent<Rigidbody2D>();
     rb->setFreezeRotation(true);
     box->addComponent<BoxCollider2D>()->setSize({1.f, 1.f});
     box->getComponent<BoxCollider2D>()->setSharedMaterial(&material);
@@ -352,7 +352,7 @@ TEST_F(Physics2DTest, StayNoticesFollowTheReceiversAndPauseWhileBothSidesSleep) 
   auto* rb = b->getComponent<Rigidbody2D>();
   step(2);
   // A receiver added while the contact lasts hears it stay, without an enter.
-  auto* recorder = floor->addComponent<Recorder>(log, "floor");
+  auto recorder = floor->addComponent<Recorder>(log, "floor");
   recorder->logStays = true;
   step(3);
   EXPECT_EQ(log, (std::vector<std::string>(3, "floor.stay:Ball")));
@@ -390,7 +390,7 @@ TEST_F(Physics2DTest, StayNoticesReachBothSidesOnceEach) {
 TEST_F(Physics2DTest, AReceiverFreedByAnEarlierHandlerIsSkipped) {
   GameObject* floor = ground("Floor", {0.f, 0.f}, {10.f, 1.f});
   ball("Ball", {0.f, 1.f});
-  auto* first = floor->addComponent<Recorder>(log, "first");
+  auto first = floor->addComponent<Recorder>(log, "first");
   first->freeOnEnter = floor->addComponent<Recorder>(log, "second");
   floor->addComponent<Recorder>(log, "third");
   step(30);

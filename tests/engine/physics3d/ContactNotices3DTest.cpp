@@ -105,8 +105,8 @@ TEST_F(ContactNotices3DTest, CollisionsReportEnterAndExitAndSkipWhatAHandlerDeac
   ball->transform().setPosition({0.f, 1.f, 0.f});
   ball->addComponent<Rigidbody>();
   ball->addComponent<SphereCollider>();
-  auto* floorRecorder = floor->addComponent<Recorder>(log, "floor");
-  auto* ballRecorder = ball->addComponent<Recorder>(log, "ball");
+  auto floorRecorder = floor->addComponent<Recorder>(log, "floor");
+  auto ballRecorder = ball->addComponent<Recorder>(log, "ball");
 
   step(50);
   EXPECT_THAT(log, UnorderedElementsAre("floor.enter:Ball", "ball.enter:Floor"));
@@ -134,7 +134,7 @@ TEST_F(ContactNotices3DTest, AHandlerMayDestroyWhatItTouchesAndTheWorldCarriesOn
       SceneRuntime::current().destroy(&other.gameObject());
     }
   };
-  auto* eater = pit->addComponent<Eater>();
+  auto eater = pit->addComponent<Eater>();
   for (int i = 0; i < 3; ++i) {
     GameObject* ball = runtime.createObject("Ball" + std::to_string(i));
     ball->transform().setPosition({float(i) - 1.f, 2.f, 0.f});

@@ -21,7 +21,7 @@ class Physics3DTest : public ::testing::Test {
     engine::GameObject* object = runtime.createObject(name);
     object->transform().setPosition(position);
     object->setLayer(layer);
-    auto* box = object->addComponent<engine::BoxCollider>();
+    auto box = object->addComponent<engine::BoxCollider>();
     box->size = size;
     return box;
   }

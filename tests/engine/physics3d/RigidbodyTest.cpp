@@ -31,7 +31,7 @@ struct RigidbodyTest : ::testing::Test {
   Rigidbody* cube(std::string name, Vector3 at, float mass = 1.f, bool gravity = false) {
     GameObject* o = runtime.createObject(std::move(name));
     o->transform().setPosition(at);
-    auto* rb = o->addComponent<Rigidbody>();
+    auto rb = o->addComponent<Rigidbody>();
     rb->setMass(mass);
     rb->setUseGravity(gravity);
     rb->setAngularDrag(0.f);
@@ -155,10 +155,10 @@ TEST_F(RigidbodyTest, CollidersOnChildrenShapeTheBodyAndRayCastsNameThem) {
   root->addComponent<Rigidbody>()->setUseGravity(false);
   GameObject* left = runtime.createObject("Left", &root->transform());
   left->transform().setLocalPosition({-2.f, 0.f, 0.f});
-  auto* leftBox = left->addComponent<BoxCollider>();
+  auto leftBox = left->addComponent<BoxCollider>();
   GameObject* right = runtime.createObject("Right", &root->transform());
   right->transform().setLocalPosition({2.f, 0.f, 0.f});
-  auto* rightCapsule = right->addComponent<CapsuleCollider>();
+  auto rightCapsule = right->addComponent<CapsuleCollider>();
   rightCapsule->direction = 0;  // along x: 2 long, 1 thick
 
   EXPECT_EQ(leftBox->attachedRigidbody(), root->getComponent<Rigidbody>());

@@ -32,7 +32,7 @@ struct CameraBrainTest : ::testing::Test {
   VirtualCamera* rig(std::string name, int priority, Vector3 at, float fieldOfView) {
     GameObject* object = runtime.createObject(std::move(name));
     object->transform().setPosition(at);
-    auto* vc = object->addComponent<VirtualCamera>();
+    auto vc = object->addComponent<VirtualCamera>();
     vc->priority = priority;
     vc->lens.fieldOfView = fieldOfView;
     return vc;

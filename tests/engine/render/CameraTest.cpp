@@ -25,7 +25,7 @@ class CameraTest : public ::testing::Test {
   engine::Camera* makeCamera(bool orthographic, Vector3 position) {
     engine::GameObject* object = runtime.createObject("Camera");
     object->transform().setPosition(position);
-    auto* camera = object->addComponent<engine::Camera>();
+    auto camera = object->addComponent<engine::Camera>();
     camera->orthographic = orthographic;
     camera->orthographicSize = 4.f;
     camera->fieldOfView = 90.f;

@@ -54,7 +54,7 @@ TEST_F(ParticleSystemTest, PoolCapsABurstAndDisablingClearsIt) {
 
 TEST_F(ParticleSystemTest, GravityBendsTheBurstButKeepsItsLifetime) {
   engine::GameObject* twin = runtime.createObject("Twin");
-  auto* other = twin->addComponent<engine::ParticleSystem>();
+  auto other = twin->addComponent<engine::ParticleSystem>();
   other->count = effect->count;
   other->lifetime = effect->lifetime;
   other->gravity = 20.f;

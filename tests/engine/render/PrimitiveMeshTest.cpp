@@ -55,14 +55,14 @@ TEST(PrimitiveMesh, ShapesHaveTheirSizeValidTrianglesAndOutwardNormals) {
 
 TEST(PrimitiveMesh, ContentNamesThemThroughTheMeshFilter) {
   SceneRuntime runtime;
-  auto* filter = runtime.createObject("Door")->addComponent<MeshFilter>();
+  auto filter = runtime.createObject("Door")->addComponent<MeshFilter>();
   setField(*filter, "primitive", int(PrimitiveType::Cylinder));
   ASSERT_TRUE(filter->mesh);
   EXPECT_EQ(filter->primitive, PrimitiveType::Cylinder);
   EXPECT_EQ(filter->mesh->vertices.size(), makePrimitiveMesh(PrimitiveType::Cylinder)->vertices.size());
   EXPECT_EQ(getField(*filter, "primitive"), int(PrimitiveType::Cylinder));
 
-  auto* camera = runtime.createObject("Game")->addComponent<VirtualCamera>();
+  auto camera = runtime.createObject("Game")->addComponent<VirtualCamera>();
   setField(*camera, "lens", {{"fieldOfView", 40.f}});
   setField(*camera, "priority", 3);
   EXPECT_FLOAT_EQ(camera->lens.fieldOfView, 40.f);

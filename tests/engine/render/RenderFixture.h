@@ -43,7 +43,7 @@ class RenderFixture : public ::testing::Test {
     engine::GameObject* object = runtime.createObject("Camera");
     object->setTag(std::move(tag));
     object->transform().setPosition(position);
-    auto* camera = object->addComponent<engine::Camera>();
+    auto camera = object->addComponent<engine::Camera>();
     camera->orthographic = orthographic;
     return camera;
   }

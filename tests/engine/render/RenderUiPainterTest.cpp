@@ -45,7 +45,7 @@ TEST_F(RenderUiPainterTest, FixtureSceneMatchesGoldenImage) {
   std::vector<std::uint8_t> white(16 * 16 * 4, 255);
   engine::GameObject* spriteObject = runtime.createObject("Sprite");
   spriteObject->transform().setPosition({2.5f, 4.f, 0.f});
-  auto* sprite = spriteObject->addComponent<engine::SpriteRenderer>();
+  auto sprite = spriteObject->addComponent<engine::SpriteRenderer>();
   sprite->sprite.loaded = engine::Texture::fromPixels(16, 16, white);
   sprite->sprite.pixelsPerUnit = 8.f;
   sprite->color = {0.2f, 0.8f, 1.f, 1.f};
@@ -62,7 +62,7 @@ TEST_F(RenderUiPainterTest, FixtureSceneMatchesGoldenImage) {
   engine::Sprite picture;
   picture.loaded = engine::Texture::fromPixels(16, 16, halves);
   engine::SpriteAsset asset(picture);
-  auto* bar = addRect("Bar", &canvasObject->transform(), {80.f, 16.f}, {0.f, -30.f})
+  auto bar = addRect("Bar", &canvasObject->transform(), {80.f, 16.f}, {0.f, -30.f})
                   ->gameObject()
                   .addComponent<engine::Image>();
   bar->sprite = &asset;
@@ -70,7 +70,7 @@ TEST_F(RenderUiPainterTest, FixtureSceneMatchesGoldenImage) {
   bar->fillMethod = engine::Image::FillMethod::Horizontal;
   bar->fillAmount = 0.75f;
   bar->color = {0.4f, 1.f, 0.5f, 1.f};
-  auto* label = addRect("Label", &canvasObject->transform(), {100.f, 30.f}, {0.f, -60.f})
+  auto label = addRect("Label", &canvasObject->transform(), {100.f, 30.f}, {0.f, -60.f})
                     ->gameObject()
                     .addComponent<engine::Text>();
   label->setText("<b>Dig</b> 42%");

@@ -43,7 +43,7 @@ TEST_F(RendererTest, FixtureSceneMatchesGoldenImage) {
     }
   engine::GameObject* spriteObject = runtime.createObject("Sprite");
   spriteObject->transform().setPosition({2.f, -3.f, 0.f});
-  auto* sprite = spriteObject->addComponent<engine::SpriteRenderer>();
+  auto sprite = spriteObject->addComponent<engine::SpriteRenderer>();
   sprite->sprite.loaded = engine::Texture::fromPixels(32, 32, checker);
   sprite->sprite.pixelsPerUnit = 8.f;
   sprite->flipY = true;

@@ -98,7 +98,7 @@ TEST_F(SceneRuntimeTest, DisabledComponentIsAwokenButNeitherEnabledNorStarted) {
 TEST_F(SceneRuntimeTest, ComponentDestroyedInItsOwnAwakeGetsNoEnableOrStart) {
   GameObject* a = runtime.createObject("A");
   a->setActive(false);
-  auto* r = a->addComponent<Recorder>(log, "r");
+  auto r = a->addComponent<Recorder>(log, "r");
   r->onAwake = [&](Recorder& self) { runtime.destroy(&self); };
   a->setActive(true);
   runtime.frame(kFrame);
@@ -161,7 +161,7 @@ TEST_F(SceneRuntimeTest, ObjectsMadeAfterADestroyImmediateBetweenFramesRun) {
 
 TEST_F(SceneRuntimeTest, DestroyingAComponentLeavesItsObject) {
   GameObject* a = runtime.createObject("A");
-  auto* r = a->addComponent<Recorder>(log, "r");
+  auto r = a->addComponent<Recorder>(log, "r");
   EXPECT_EQ(a->componentCount(), 2) << "the transform counts";
   runtime.destroy(r);
   EXPECT_EQ(a->componentCount(), 1);
@@ -178,8 +178,8 @@ TEST_F(SceneRuntimeTest, LookupsByClassAndInterface) {
   GameObject* a = runtime.createObject("A");
   GameObject* b = runtime.createObject("B", &a->transform());
   GameObject* c = runtime.createObject("C", &b->transform());
-  auto* first = a->addComponent<Tagged>();
-  auto* deep = c->addComponent<Tagged>();
+  Tagged* first = a->addComponent<Tagged>();
+  Tagged* deep = c->addComponent<Tagged>();
   c->setActive(false);
 
   EXPECT_EQ(runtime.findObjectsOfType<Marker>().size(), 1u);
@@ -276,7 +276,7 @@ TEST_F(SceneRuntimeTest, RefsToObjectsComponentsAndInterfacesReadEmptyOnceDestro
   struct Tagged : engine::Component, Marker {};
   for (bool immediate : {false, true}) {
     GameObject* a = runtime.createObject("A");
-    auto* tagged = a->addComponent<Tagged>();
+    auto tagged = a->addComponent<Tagged>();
     Ref<GameObject> object(a);
     Ref<Tagged> component(tagged);
     Ref<Marker> asInterface(static_cast<Marker*>(tagged));
@@ -301,7 +301,7 @@ TEST_F(SceneRuntimeTest, DestroyingInsideABatchSkipsTheTargetAndRunsTheRest) {
   for (How how : {How::ObjectNow, How::ObjectLater, How::ComponentNow, How::ComponentLater}) {
     batch([&] {
       GameObject* a = runtime.createObject("A");
-      auto* doomed = a->addComponent<Recorder>(log, "a");
+      auto doomed = a->addComponent<Recorder>(log, "a");
       runtime.createObject("B")->addComponent<Recorder>(log, "b");
       engine::Object* target = (how == How::ObjectNow || how == How::ObjectLater) ? static_cast<engine::Object*>(a) : doomed;
       if (how == How::ObjectNow || how == How::ComponentNow) {
@@ -341,7 +341,7 @@ TEST_F(SceneRuntimeTest, InsideAPhysicsStepTheFrameDeltaIsTheFixedStep) {
     void fixedUpdate() override { fixed.push_back(engine::Time::deltaTime()); }
     void update() override { frame.push_back(engine::Time::deltaTime()); }
   };
-  auto* probe = runtime.createObject("Probe")->addComponent<DeltaProbe>();
+  auto probe = runtime.createObject("Probe")->addComponent<DeltaProbe>();
   runtime.frame(0.05f);
   const float step = engine::Time::fixedDeltaTime();
   ASSERT_EQ(probe->fixed.size(), 2u) << "0.05 s holds two steps of " << step;
@@ -363,7 +363,7 @@ TEST_F(SceneRuntimeTest, OneFrameRunsItsPhasesInOrder) {
   runtime.addSystem(&system);
   runtime.addSystem(&system);  // systems that add themselves may be added again by their owner
   GameObject* a = runtime.createObject("A");
-  auto* r = a->addComponent<Recorder>(log, "a");
+  auto r = a->addComponent<Recorder>(log, "a");
   auto waitFor = [&](auto wait, const char* label) -> engine::Routine {
     co_await wait;
     log.add("routine", label);

@@ -60,6 +60,7 @@ TEST(SceneFile, ErrorsNameTheFileAndObjectPath) {
        "s.json: object 'Root/Door', field 'colour': unknown member"},
       {R"({"objects": [{"name": "Root", "layer": 40}]})", "s.json: object 'Root', field 'layer': layers are 0 to 31"},
       {R"({"objects": [{"name": "Root", "position": [1]}]})", "object 'Root', field 'position': expected a list of 3"},
+      {R"({"objects": [{"name": "Root", "scale": [1, -1e39, 1]}]})", "object 'Root', field 'scale': expected a list of 3 numbers (within float range)"},
       {R"({"objects": [{"name": "Root", "rotation": "up"}]})", "object 'Root', field 'rotation': expected"},
       {R"({"objects": [{"name": "Root", "active": 1}]})", "object 'Root', field 'active': wrong type"},
       {R"({"objects": [{"name": "Root", "children": [{"tag": "x"}]}]})", "object 'Root', field 'name'"},

@@ -1,6 +1,7 @@
 #include "engine/services/AtomicFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -84,4 +85,40 @@ TEST(AtomicFile, ReadingMissingFileIsEmptyAndQuiet) {
   engine::Log::Capture log;
   EXPECT_FALSE(engine::readFile(dir / "absent").has_value());
   EXPECT_TRUE(log.lines().empty());
+}
+
+// A process id that is certainly gone: a child that has exited and been waited for.
+static pid_t finishedProcess() {
+  pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(AtomicFile, StaleTemporariesOfKilledWritesGoAndNothingElse) {
+  test::TempFolder dir;
+  const std::string gone = std::to_string(finishedProcess());
+  const std::string alive = std::to_string(::getppid());
+  struct Case {
+    std::string name;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"settings.json.tmp." + gone + ".0", true},
+      {"savegame.sdata.tmp." + gone + ".17", true},
+      {"savedata/DataSO_0.sdata.tmp." + gone + ".2", true},
+      {"savegame.sdata.tmp." + alive + ".3", false},  // a write of another running game
+      {"settings.json", false},
+      {"notes.tmp.txt", false},
+      {"backup.tmp." + gone, false},
+      {"savedata/deeper/x.tmp." + gone + ".1", false},  // only the folder and the one below
+  };
+  for (const Case& c : cases) dir.write(c.name, "secret");
+  fs::create_directory(dir / ("folder.tmp." + gone + ".4"));
+  engine::Log::Capture log;
+  EXPECT_EQ(engine::removeStaleTemporaries(dir.path()), 3);
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
+  EXPECT_TRUE(fs::is_directory(dir / ("folder.tmp." + gone + ".4")));
+  EXPECT_TRUE(log.contains("removed 3 temporary files left by interrupted writes"));
+  EXPECT_EQ(engine::removeStaleTemporaries(dir.path()), 0);
 }

@@ -129,6 +129,38 @@ TEST(HttpClientLimitsTest, ClosedPortIsAConnectionError) {
   EXPECT_EQ(request->responseCode(), 0);
 }
 
+// A request may carry a bearer token: plain http goes to this machine only.
+TEST(HttpClientAddresses, PlainHttpIsSentOnlyToThisMachine) {
+  struct Case {
+    const char* url;
+    bool sent;
+  };
+  const Case cases[] = {
+      {"https://api.example.com/user", true},
+      {"http://127.0.0.1:8080/user", true},
+      {"http://127.3.4.5/", true},
+      {"HTTP://LocalHost/user", true},
+      {"http://[::1]:9000/user", true},
+      {"http://api.example.com/user", false},
+      {"http://10.0.0.7/user", false},
+      {"http://127.0.0.1.example.com/", false},
+      {"http://127.0.0.1@api.example.com/", false},
+      {"http://[::2]/", false},
+      {"ftp://127.0.0.1/", false},
+  };
+  engine::HttpClient client;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    EXPECT_EQ(engine::isSendableUrl(c.url), c.sent);
+    if (!c.sent) {
+      auto request = client.get(c.url);
+      EXPECT_TRUE(request->isDone()) << "refused before anything is sent";
+      EXPECT_EQ(request->error(), "only https addresses are sent (plain http only to this machine)");
+    }
+  }
+  EXPECT_EQ(client.inFlight(), 0u);
+}
+
 namespace {
 
 class Uploader : public engine::Component {
@@ -161,7 +193,7 @@ TEST_F(HttpClientTest, RoutineAwaitsTheRequestPolledByTheFrame) {
   server.answer(200, "done", "text/plain");
   engine::SceneRuntime runtime;
   runtime.addSystem(&client);
-  auto* uploader = runtime.createObject("Uploader")->addComponent<Uploader>(client, server.baseUrl());
+  auto uploader = runtime.createObject("Uploader")->addComponent<Uploader>(client, server.baseUrl());
   auto until = std::chrono::steady_clock::now() + 5s;
   while (!uploader->answer && std::chrono::steady_clock::now() < until) {
     runtime.frame(1.f / 60.f);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "engine/services/AtomicFile.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Log.h"
+#include "support/ActingAsNobody.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -73,6 +75,25 @@ TEST_F(SettingsTest, MalformedFileIsLoggedByKeyOnlyAndLeftAlone) {
     EXPECT_FALSE(log.lines().empty());
     EXPECT_EQ(log.text().find(secret), std::string::npos) << log.text();
   }
+}
+
+TEST_F(SettingsTest, UnreadableFileIsLoggedAndNeverOverwritten) {
+  const std::string text = R"({"saveKey": "TheKeyOfTheSave!"})";
+  writeFile(text);
+  const fs::path file = folder.root() / "settings.json";
+  fs::permissions(file, fs::perms::none);
+  engine::Log::Capture log;
+  std::optional<engine::Settings> settings;
+  {
+    test::ActingAsNobody nobody;
+    ASSERT_TRUE(nobody.works());
+    settings.emplace(folder);
+  }
+  EXPECT_FALSE(settings->get("saveKey", kEnv).has_value());
+  EXPECT_TRUE(log.contains("settings.json' cannot be read; ignoring it and leaving it as it is")) << log.text();
+  EXPECT_FALSE(settings->set("saveKey", "ANewKeyOverTheOld"));
+  fs::permissions(file, fs::perms::owner_read);
+  EXPECT_EQ(engine::readFile(file), text);
 }
 
 TEST_F(SettingsTest, FailedWriteKeepsPreviousValue) {

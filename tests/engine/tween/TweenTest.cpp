@@ -282,7 +282,7 @@ class Waiter : public Component {
 
 TEST_F(TweenTest, RoutineWaitsForCompletionOrKill) {
   Transform& t = makeTransform();
-  auto* waiter = t.gameObject().addComponent<Waiter>();
+  auto waiter = t.gameObject().addComponent<Waiter>();
   waiter->startRoutine(waiter->waitFor(Tween::moveX(t, 1.f, 0.5f)));
   Tween killed = Tween::delayedCall(10.f, [] {});
   waiter->startRoutine(waiter->waitFor(killed));

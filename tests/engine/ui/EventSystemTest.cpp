@@ -137,11 +137,11 @@ TEST_F(EventSystemTest, EnterAndExitReachEveryObjectUpToTheCommonParent) {
 
 TEST_F(EventSystemTest, ButtonsAndTogglesAnswerClicksOnlyWhenInteractable) {
   auto* b = addTarget("Button", &canvasObject->transform(), {200, 200});
-  auto* button = b->addComponent<engine::Button>();
+  auto button = b->addComponent<engine::Button>();
   int clicks = 0;
   button->onClick().connect([&] { ++clicks; });
   auto* t = addTarget("Toggle", &canvasObject->transform(), {600, 200});
-  auto* toggle = t->addComponent<engine::Toggle>();
+  auto toggle = t->addComponent<engine::Toggle>();
   std::vector<bool> values;
   toggle->onValueChanged().connect([&](bool on) { values.push_back(on); });
 
@@ -161,7 +161,7 @@ TEST_F(EventSystemTest, ButtonsAndTogglesAnswerClicksOnlyWhenInteractable) {
 
 TEST_F(EventSystemTest, ButtonTintFollowsPressAndDisable) {
   auto* b = addTarget("Button", &canvasObject->transform(), {200, 200});
-  auto* button = b->addComponent<engine::Button>();
+  auto button = b->addComponent<engine::Button>();
   button->colors.fadeDuration = 0.f;
   auto* image = b->getComponent<engine::Image>();
   frameWith({InputEvent::mouseDown({200, 200})});
@@ -175,7 +175,7 @@ TEST_F(EventSystemTest, ButtonTintFollowsPressAndDisable) {
 TEST_F(EventSystemTest, EventTriggerForwardsDownDragAndUp) {
   auto* area = addTarget("Area", &canvasObject->transform(), {540, 960});
   dynamic_cast<engine::RectTransform&>(area->transform()).setSizeDelta({600, 600});
-  auto* trigger = area->addComponent<engine::EventTrigger>();
+  auto trigger = area->addComponent<engine::EventTrigger>();
   std::vector<std::string> seen;
   trigger->addListener(engine::EventTriggerType::PointerDown, [&](PointerEventData& d) {
     seen.push_back("down " + std::to_string(int(d.position.x)));

@@ -60,12 +60,12 @@ class ImageDrawTest : public test::UiFixture {};
 
 TEST_F(ImageDrawTest, CanvasesDrawInOrderWithGroupAlpha) {
   auto* a = addRect("A", &canvasObject->transform(), {100, 50});
-  auto* imageA = a->gameObject().addComponent<Image>();
+  auto imageA = a->gameObject().addComponent<Image>();
   imageA->color = {1, 1, 1, 0.8f};
-  auto* group = a->gameObject().addComponent<engine::CanvasGroup>();
+  auto group = a->gameObject().addComponent<engine::CanvasGroup>();
   group->alpha = 0.5f;
   auto* b = addRect("B", a, {10, 10});
-  auto* imageB = b->gameObject().addComponent<Image>();
+  auto imageB = b->gameObject().addComponent<Image>();
   imageB->type = Image::Type::Filled;
   imageB->fillAmount = 0.25f;
 

@@ -22,7 +22,7 @@ class LayoutGroupTest : public test::UiFixture {
 
   RectTransform* addChild(Vector2 size, float preferredW = -1, float preferredH = -1, float flexW = -1) {
     auto* rt = addRect("Item", group, size);
-    auto* e = rt->gameObject().addComponent<engine::LayoutElement>();
+    auto e = rt->gameObject().addComponent<engine::LayoutElement>();
     e->preferredWidthValue = preferredW;
     e->preferredHeightValue = preferredH;
     e->flexibleWidthValue = flexW;
@@ -43,7 +43,7 @@ class LayoutGroupTest : public test::UiFixture {
 };
 
 TEST_F(LayoutGroupTest, HorizontalGroupPlacesChildrenByFlagsPaddingSpacingAndAlignment) {
-  auto* h = group->gameObject().addComponent<engine::HorizontalLayoutGroup>();
+  auto h = group->gameObject().addComponent<engine::HorizontalLayoutGroup>();
   h->setPadding({10, 20, 30, 40});  // left, right, top, bottom: inner 470 x 230
   h->setSpacing(5);
   auto* a = addChild({50, 60}, 100, 80);
@@ -84,7 +84,7 @@ TEST_F(LayoutGroupTest, HorizontalGroupPlacesChildrenByFlagsPaddingSpacingAndAli
 }
 
 TEST_F(LayoutGroupTest, VerticalGroupStacksAndSharesSurplusByFlexibleSize) {
-  auto* v = group->gameObject().addComponent<engine::VerticalLayoutGroup>();
+  auto v = group->gameObject().addComponent<engine::VerticalLayoutGroup>();
   v->setPadding({5, 5, 10, 10});  // inner 490 x 280
   v->setSpacing(10);
   v->setChildForceExpandHeight(false);
@@ -106,13 +106,13 @@ TEST_F(LayoutGroupTest, VerticalGroupStacksAndSharesSurplusByFlexibleSize) {
 }
 
 TEST_F(LayoutGroupTest, ContentSizeFitterTakesTheGroupsPreferredSize) {
-  auto* h = group->gameObject().addComponent<engine::HorizontalLayoutGroup>();
+  auto h = group->gameObject().addComponent<engine::HorizontalLayoutGroup>();
   h->setPadding({10, 10, 5, 5});
   h->setSpacing(4);
   h->setChildForceExpandWidth(false);
   addChild({}, 30, 20);
   addChild({}, 40, 25);
-  auto* fitter = group->gameObject().addComponent<engine::ContentSizeFitter>();
+  auto fitter = group->gameObject().addComponent<engine::ContentSizeFitter>();
   fitter->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
   fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
   engine::LayoutRebuilder::forceRebuildLayoutImmediate(*group);
@@ -120,7 +120,7 @@ TEST_F(LayoutGroupTest, ContentSizeFitterTakesTheGroupsPreferredSize) {
 }
 
 TEST_F(LayoutGroupTest, QueuedRebuildRunsInTheCanvasPassAndIgnoredChildrenStayPut) {
-  auto* h = group->gameObject().addComponent<engine::HorizontalLayoutGroup>();
+  auto h = group->gameObject().addComponent<engine::HorizontalLayoutGroup>();
   h->setChildForceExpandWidth(false);
   auto* a = addChild({}, 30, 20);
   auto* loose = addChild({10, 10}, 99, 99);

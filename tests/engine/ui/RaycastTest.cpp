@@ -49,7 +49,7 @@ TEST_F(RaycastTest, ReturnsAllHitsTopmostFirstWithTheirLayers) {
 
 TEST_F(RaycastTest, HigherSortingOrderCanvasIsOnTop) {
   auto* other = runtime.createObject("Overlay", nullptr, std::make_unique<engine::RectTransform>());
-  auto* overlay = other->addComponent<engine::Canvas>();
+  auto overlay = other->addComponent<engine::Canvas>();
   GameObject* top = addImage("Top", &other->transform(), 0);
   EXPECT_EQ(hitsAt().front(), top);  // equal orders: the later canvas is on top
   overlay->sortingOrder = 10;
@@ -65,7 +65,7 @@ TEST_F(RaycastTest, FiltersWhatCannotTakeRays) {
     std::function<void()> undo;
     std::vector<GameObject*> expected;
   };
-  auto* group = back->addComponent<engine::CanvasGroup>();
+  auto group = back->addComponent<engine::CanvasGroup>();
   const Case cases[] = {
       {"inactive parent", [&] { back->setActive(false); }, [&] { back->setActive(true); }, {front}},
       {"disabled image", [&] { front->getComponent<Image>()->setEnabled(false); },

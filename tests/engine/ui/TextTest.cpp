@@ -30,7 +30,7 @@ class TextTest : public test::UiFixture {
   }
   engine::Text* addLabel(engine::Vector2 size, std::string text) {
     auto* rt = addRect("Label", &canvasObject->transform(), size);
-    auto* label = rt->gameObject().addComponent<engine::Text>();
+    auto label = rt->gameObject().addComponent<engine::Text>();
     label->fontSize = 20;
     label->setText(std::move(text));
     return label;

@@ -12,8 +12,8 @@ using UiTweensTest = test::UiFixture;
 
 TEST_F(UiTweensTest, FadesChangeOnlyTheAlpha) {
   engine::RectTransform* panel = addRect("Panel", canvasRect(), {100.f, 100.f});
-  auto* group = panel->gameObject().addComponent<engine::CanvasGroup>();
-  auto* image = panel->gameObject().addComponent<engine::Image>();
+  auto group = panel->gameObject().addComponent<engine::CanvasGroup>();
+  auto image = panel->gameObject().addComponent<engine::Image>();
   image->color = engine::Color{0.2f, 0.4f, 0.6f, 1.f};
 
   engine::fade(*group, 0.f, 1.f).setEase(engine::Ease::Linear);
@@ -51,7 +51,7 @@ TEST_F(UiTweensTest, AnchoredPositionTweensMoveTheirAxesOnly) {
 
 TEST_F(UiTweensTest, DestroyingTheTargetDropsItsTween) {
   engine::RectTransform* panel = addRect("Panel", canvasRect(), {100.f, 100.f});
-  auto* group = panel->gameObject().addComponent<engine::CanvasGroup>();
+  auto group = panel->gameObject().addComponent<engine::CanvasGroup>();
   bool completed = false;
   engine::Tween tween = engine::fade(*group, 0.f, 1.f).onComplete([&] { completed = true; });
   step(1);

@@ -78,7 +78,7 @@ class VideoPlayerTest : public ::testing::Test {
   void TearDown() override { engine::Time::setTimeScale(1.f); }
 
   VideoPlayer* makePlayer() {
-    auto* made = runtime.createObject("Video")->addComponent<VideoPlayer>();
+    auto made = runtime.createObject("Video")->addComponent<VideoPlayer>();
     made->setClip(clip.get());
     made->loopPointReached.connect([this](VideoPlayer&) { ++loopPoints; });
     return made;
@@ -248,7 +248,7 @@ TEST_F(VideoPlayerTest, PlayOnAwakeStartsAClipSetWhileInactive) {
     SCOPED_TRACE(playOnAwake);
     engine::GameObject* object = runtime.createObject("Popup video");
     object->setActive(false);
-    auto* waiting = object->addComponent<VideoPlayer>();
+    auto waiting = object->addComponent<VideoPlayer>();
     waiting->setPlayOnAwake(playOnAwake);
     waiting->setClip(clip.get());
     EXPECT_FALSE(waiting->isPlaying());

@@ -85,7 +85,7 @@ TEST_F(JuiceBoxTest, ADestroyedObjectLeavesTheTable) {
   EXPECT_FALSE(JuiceBox::hasActiveAnimation(transform));
   frames(1);
 
-  auto* other = runtime.createObject("Other")->addComponent<JuiceBoxAnimation>();
+  auto other = runtime.createObject("Other")->addComponent<JuiceBoxAnimation>();
   EXPECT_NE(other->transform().id(), id);
   EXPECT_FALSE(JuiceBox::hasActiveAnimation(other->transform()));
 }

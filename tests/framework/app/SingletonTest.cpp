@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/scene/SceneRuntime.h"
 #include "engine/services/Log.h"
 #include "framework/app/BaseSingleton.h"
 #include "framework/app/SingletonDontDestroy.h"
+#include "framework/extensions/VornExtensions.h"
 
 namespace singletontest {
 
@@ -25,7 +28,7 @@ void checkInstanceRead(engine::SceneRuntime& runtime, const char* severalError, 
   for (const Case& c : {Case{0, false, false}, Case{1, true, false}, Case{2, keepsFirst, true}}) {
     SCOPED_TRACE(c.live);
     engine::Log::Capture log;
-    std::vector<T*> made;
+    std::vector<engine::Ref<T>> made;
     {
       engine::SceneRuntime::ActivationBatch batch(runtime);
       for (int i = 0; i < c.live; ++i) made.push_back(runtime.createObject("Copy")->addComponent<T>());
@@ -40,7 +43,10 @@ void checkInstanceRead(engine::SceneRuntime& runtime, const char* severalError, 
     if (!made.empty()) {
       EXPECT_EQ(T::instance(), made.front());
     }
-    for (T* t : made) runtime.destroyImmediate(&t->gameObject());
+    // The duplicate took its object with it; its Ref says so instead of pointing at freed memory.
+    EXPECT_EQ(std::count(made.begin(), made.end(), nullptr), c.live > 1 ? 1 : 0);
+    for (const auto& t : made)
+      if (t) runtime.destroyImmediate(&t->gameObject());
   }
 }
 
@@ -50,11 +56,11 @@ TEST_F(SingletonTest, ReadingTheInstanceFindsOneLiveObjectAndReportsSeveral) {
 }
 
 TEST_F(SingletonTest, ALaterDuplicateLosesOnlyItsComponent) {
-  auto* first = runtime.createObject("First")->addComponent<Persistent>();
+  auto first = runtime.createObject("First")->addComponent<Persistent>();
   engine::Log::Capture log;
   engine::GameObject* copyObject = runtime.createObject("Second");
-  auto* copy = copyObject->addComponent<Persistent>();
-  EXPECT_TRUE(copy->isDestroyed());
+  auto copy = copyObject->addComponent<Persistent>();
+  EXPECT_FALSE(copy) << "the duplicate's component is gone at once";
   EXPECT_TRUE(log.contains("[Persistent::Awake] 'Persistent' already created! GameObject has other components, so just destroying newly created component."));
   runtime.frame(1.f / 60.f);
   EXPECT_FALSE(copyObject->isDestroyed());
@@ -64,15 +70,26 @@ TEST_F(SingletonTest, ALaterDuplicateLosesOnlyItsComponent) {
 }
 
 TEST_F(SingletonTest, ADestroyedInstanceReadsEmptyAndANewOneIsFound) {
-  auto* old = runtime.createObject("Old")->addComponent<SceneBound>();
+  auto old = runtime.createObject("Old")->addComponent<SceneBound>();
   ASSERT_EQ(SceneBound::instance(), old);
   runtime.destroy(&old->gameObject());
   EXPECT_EQ(SceneBound::instance(), nullptr);
   runtime.frame(1.f / 60.f);
-  auto* fresh = runtime.createObject("New")->addComponent<SceneBound>();
+  auto fresh = runtime.createObject("New")->addComponent<SceneBound>();
   EXPECT_FALSE(fresh->isDestroyed()) << "the new one registers, not a duplicate";
   EXPECT_EQ(SceneBound::instance(), fresh);
   EXPECT_NE(fresh->gameObject().scene(), runtime.keepAliveScene()) << "scene-bound stays in its scene";
+}
+
+TEST_F(SingletonTest, GetOrAddComponentGivesAnEmptyRefForADuplicateThatWentAway) {
+  auto first = runtime.createObject("First")->addComponent<Persistent>();
+  auto holder = runtime.createObject("Holder")->addComponent<SceneBound>();
+  EXPECT_EQ(Vorn::VornExtensions::GetOrAddComponent<Persistent>(first), first) << "an existing one is found";
+  engine::Log::Capture log;
+  auto added = Vorn::VornExtensions::GetOrAddComponent<Persistent>(holder);
+  EXPECT_FALSE(added);
+  EXPECT_TRUE(holder) << "only the duplicate went, not what its object already carried";
+  EXPECT_EQ(Persistent::instance(), first);
 }
 
 }  // namespace singletontest

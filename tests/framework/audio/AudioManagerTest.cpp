@@ -127,7 +127,7 @@ TEST_F(AudioManagerTest, NewSourcesAreRoutedAndAFlatPlayMovesTheirObjectToTheOri
 
 TEST_F(AudioManagerTest, CallerOwnedSourcesNeverEnterThePool) {
   auto a = sound("A", 1.f);
-  auto* own = runtime.createObject("Own")->addComponent<engine::AudioSource>();
+  auto own = runtime.createObject("Own")->addComponent<engine::AudioSource>();
   a->play(own);
   EXPECT_TRUE(own->isPlaying());
   a->stop();
@@ -142,7 +142,7 @@ TEST_F(AudioManagerTest, TheSoundSwitchIsSaved) {
   engine::Preferences preferences(folder);
   Vorn::DB::SaveEnvironment environment{&folder, &settings, &preferences};
   Vorn::DB::EncryptedDatabase::bindEnvironment(&environment);
-  auto* database = runtime.createObject("Database")->addComponent<Vorn::DB::EncryptedDatabase>();
+  auto database = runtime.createObject("Database")->addComponent<Vorn::DB::EncryptedDatabase>();
   database->setSaveData({&data});
   manager->setIsSoundOn(false);
   EXPECT_TRUE(std::filesystem::exists(temp.path() / "savegame.sdata"));

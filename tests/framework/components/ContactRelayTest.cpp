@@ -37,14 +37,14 @@ struct ContactRelayTest : ::testing::Test {
 
   ContactRelayTest() { runtime.createObject("Dispatcher")->addComponent<Vorn::Dispatcher>(); }
   Hearer* hearer(engine::GameObject* on, const char* label, const char* name) {
-    auto* h = on->addComponent<Hearer>(heard, label);
+    auto h = on->addComponent<Hearer>(heard, label);
     h->listen(name);
     return h;
   }
 };
 
 TEST_F(ContactRelayTest, CollisionListenerPropagatesTriggersUpItsParents) {
-  auto* relay = child->addComponent<Vorn::CollisionListener>();
+  auto relay = child->addComponent<Vorn::CollisionListener>();
   hearer(parent, "parent", "ON_TRIGGER_ENTER");
   hearer(stranger, "stranger", "ON_TRIGGER_ENTER");
   relay->onTriggerEnter(*other);
@@ -53,7 +53,7 @@ TEST_F(ContactRelayTest, CollisionListenerPropagatesTriggersUpItsParents) {
 
 TEST_F(ContactRelayTest, TriggerAreaRaisesItsDesignerNamedEventsByPropagationOrBroadcast) {
   child->addComponent<engine::BoxCollider>()->isTrigger = true;
-  auto* area = child->addComponent<Vorn::TriggerArea>();
+  auto area = child->addComponent<Vorn::TriggerArea>();
   runtime.frame(0.02f);
   hearer(parent, "parent", "TriggerArea.DefaultEnterEvent");
   hearer(stranger, "stranger", "TriggerArea.DefaultEnterEvent");

@@ -3,12 +3,15 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include <gtest/gtest.h>
 
+#include "engine/services/AtomicFile.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Log.h"
 #include "engine/services/Settings.h"
+#include "tests/support/ActingAsNobody.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -49,6 +52,25 @@ TEST_F(SaveEnvironmentTest, EnvironmentWinsAndWrongLengthsAreRefused) {
     EXPECT_NE(refused.error().find("16 bytes"), std::string::npos);
     EXPECT_EQ(refused.error().find(bad), std::string::npos);
   }
+}
+
+// A settings file that is there but unreadable holds the key to the existing save: no new key
+// is made over it, and nothing is saved until it can be read.
+TEST_F(SaveEnvironmentTest, AnUnreadableSettingsFileStopsSavingAndKeepsItsKey) {
+  const std::string text = R"({"saveKey": "TheKeyOfTheSave!"})";
+  ASSERT_TRUE(engine::writeAtomically(temp / "settings.json", text, engine::FileAccess::OwnerOnly));
+  std::filesystem::permissions(temp / "settings.json", std::filesystem::perms::none);
+  engine::Log::Capture log;
+  auto settings = [&] {
+    test::ActingAsNobody nobody;
+    EXPECT_TRUE(nobody.works());
+    return std::make_unique<engine::Settings>(folder);
+  }();
+  auto key = Vorn::DB::resolveSaveKey(*settings);
+  EXPECT_FALSE(key);
+  EXPECT_NE(key.error().find("nothing will be saved"), std::string::npos) << key.error();
+  std::filesystem::permissions(temp / "settings.json", std::filesystem::perms::owner_read);
+  EXPECT_EQ(engine::readFile(temp / "settings.json"), text);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(DispatcherTest, NewListenersReuseTheMostRecentlyFreedSlotFirst) {
 
 TEST_F(DispatcherTest, OneObjectIsOneEntryAndAHandlerAddedTwiceRunsTwice) {
   Listener* a = listener("A");
-  auto* second = a->gameObject().addComponent<Listener>(calls, "A2");
+  auto second = a->gameObject().addComponent<Listener>(calls, "A2");
   a->listen();
   second->listen();
   a->listen();
@@ -133,7 +133,7 @@ TEST_F(DispatcherTest, LocalDispatchReachesOnlyTheSendersOwnEntry) {
   Listener* b = listener("B");
   a->listen();
   b->listen();
-  auto* raiserOnB = b->gameObject().addComponent<Raiser>();
+  auto raiserOnB = b->gameObject().addComponent<Raiser>();
   raiserOnB->raise(1, true);
   EXPECT_EQ(calls, (Calls{"B"}));
   calls.clear();
@@ -205,7 +205,7 @@ TEST_F(DispatcherTest, ADestroyedRaiserDeliversNothingAndPurgesListenersThatAreG
 TEST_F(DispatcherTest, ListenersAndHandlerTargetsThatAreGoneAreNeverCalledAndArePurged) {
   Listener* objectGoes = listener("objectGoes");
   Listener* targetGoes = listener("targetGoes");
-  auto* sibling = targetGoes->gameObject().addComponent<Listener>(calls, "sibling");
+  auto sibling = targetGoes->gameObject().addComponent<Listener>(calls, "sibling");
   objectGoes->listen();
   targetGoes->listen();
   sibling->listen();

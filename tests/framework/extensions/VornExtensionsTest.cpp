@@ -59,7 +59,7 @@ TEST_F(DelayedCallTest, CallOfADestroyedComponentIsDropped) {
 
 TEST_F(DelayedCallTest, CountingLabels) {
   auto* object = runtime.createObject("Label", nullptr, std::make_unique<engine::RectTransform>());
-  auto* label = object->addComponent<engine::Text>();
+  auto label = object->addComponent<engine::Text>();
 
   VornExtensions::DOText(*label, 0, 10, 0.f);
   EXPECT_EQ(label->text(), "10") << "no duration: at once";

@@ -41,7 +41,7 @@ class ObjectPoolerTest : public ::testing::Test {
   ObjectPooler* makePooler(std::vector<ObjectPooler::PoolInfo> pools) {
     GameObject* object = runtime.createObject("Pooler");
     object->setActive(false);
-    auto* pooler = object->addComponent<ObjectPooler>();
+    auto pooler = object->addComponent<ObjectPooler>();
     pooler->pools() = std::move(pools);
     object->setActive(true);
     runtime.frame(1.f / 60.f);  // start fills the pools

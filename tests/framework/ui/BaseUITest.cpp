@@ -32,7 +32,7 @@ TEST_F(BaseUITest, TheSizeFollowsTheSmallerScreenRatioWhenAsked) {
     engine::Screen::setSize({c.width, c.height});
     auto* go = makeUi("Money");
     auto& rect = static_cast<engine::RectTransform&>(go->transform());
-    auto* ui = go->addComponent<BaseUI>();
+    auto ui = go->addComponent<BaseUI>();
     engine::setField(*ui, "_recalculateAvailable", c.recalculate);
     // The size set after creation but before the first frame is the one scaled.
     rect.setSizeDelta({200.f, 100.f});

@@ -20,7 +20,7 @@ class UIAnimatedLayoutGroupTest : public test::UiFixture {
  protected:
   template <class Group>
   Group* makeGroup(float duration) {
-    auto* g = group->gameObject().addComponent<Group>();
+    auto g = group->gameObject().addComponent<Group>();
     g->setChildControlWidth(false);
     g->setChildControlHeight(false);
     g->setChildForceExpandWidth(false);
@@ -121,7 +121,7 @@ TEST_F(UIAnimatedLayoutGroupTest, ANewChildSnapsEvenAfterAnotherWasDestroyed) {
 
 TEST_F(UIAnimatedLayoutGroupTest, CustomRebuilderLaysOutActiveNestedGroupsOnly) {
   makeGroup<UICustomHorizontalLayoutGroup>(0.f);
-  auto* inner = a->gameObject().addComponent<UICustomVerticalLayoutGroup>();
+  auto inner = a->gameObject().addComponent<UICustomVerticalLayoutGroup>();
   inner->setChildControlWidth(false);
   inner->setChildControlHeight(false);
   RectTransform* grandchild = addRect("Inner", a, {10, 10}, {99, 99});

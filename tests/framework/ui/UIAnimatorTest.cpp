@@ -26,7 +26,7 @@ struct UIAnimatorTest : ::testing::Test, test::TestWorld {
     auto* go = makeUi("Flip");
     image = go->addComponent<engine::Image>();
     go->setActive(false);
-    auto* animator = go->addComponent<UIAnimator>();
+    auto animator = go->addComponent<UIAnimator>();
     nlohmann::json refs = nlohmann::json::array();
     for (int i = 0; i < spriteCount; ++i) refs.push_back(refTo(sprites[std::size_t(i)]));
     engine::setField(*animator, "_image", refTo(*image));

@@ -43,7 +43,7 @@ TEST_F(UIAspectRatioFitterTest, TheRectTakesTheSpritesAspectOnTheLongerSide) {
     auto* go = make(c.rect);
     go->setActive(false);
     go->addComponent<engine::Image>()->sprite = &sprite;
-    auto* fitter = go->addComponent<UIAspectRatioFitter>();
+    auto fitter = go->addComponent<UIAspectRatioFitter>();
     go->setActive(true);
     EXPECT_EQ(sizeOf(go), c.fitted);
     EXPECT_FLOAT_EQ(fitter->exchangeRate().x, c.rate.x);
@@ -55,7 +55,7 @@ TEST_F(UIAspectRatioFitterTest, AButtonsImageIsUsedAndAMissingImageOnlyWarns) {
   TestSprite sprite({0, 0, 50, 50});
   auto* withButton = make({200, 100});
   withButton->setActive(false);
-  auto* picture = make({10, 10})->addComponent<engine::Image>();
+  auto picture = make({10, 10})->addComponent<engine::Image>();
   picture->sprite = &sprite;
   withButton->addComponent<engine::Button>()->targetGraphic = picture;
   withButton->addComponent<UIAspectRatioFitter>();

@@ -33,6 +33,21 @@ TEST(GameApp, MissingStartSceneFailsCleanly) {
   EXPECT_TRUE(capture.contains("could not be loaded"));
 }
 
+TEST(GameApp, AStartSceneWithContentErrorsEndsTheRunWithAnError) {
+  test::TempFolder content, data;
+  content.write("scenes/Broken.json", R"({"name": "Broken", "objects": [{"name": "Root", "components": [{"type": "Nope"}]}]})");
+  digfall::AppOptions options;
+  options.headless = true;
+  options.scene = "Broken";
+  options.frames = 1;
+  options.contentDir = content.path().string();
+  options.dataDir = data.path().string();
+  engine::Log::Capture capture;
+  digfall::GameApp app(options);
+  EXPECT_EQ(app.run(), 1);
+  EXPECT_TRUE(capture.contains("[GameApp::start] the start scene 'Broken' could not be loaded")) << capture.text();
+}
+
 TEST(GameApp, HeadlessFramesUseAFixedDelta) {
   test::HeadlessGame game;
   ASSERT_TRUE(game.started());

@@ -46,11 +46,11 @@ class BallGeneratorTest : public ::testing::Test {
     engine::GameObject* object = world.runtime.createObject("Generator");
     object->setActive(false);
     object->transform().setPosition(position);
-    auto* pocket = object->addComponent<AwakeCircleClipper>();
+    auto pocket = object->addComponent<AwakeCircleClipper>();
     engine::GameObject* labelObject = world.runtime.createObject("Label", &object->transform());
-    auto* group = labelObject->addComponent<engine::CanvasGroup>();
+    auto group = labelObject->addComponent<engine::CanvasGroup>();
     label = labelObject->addComponent<engine::Text>();
-    auto* generator = object->addComponent<T>();
+    auto generator = object->addComponent<T>();
     engine::setField(*generator, "_ballCount", count);
     engine::setField(*generator, "_ballPrefab", GameplayWorld::refTo(*prefab));
     engine::setField(*generator, "_clipper", GameplayWorld::refTo(*pocket));

@@ -25,10 +25,10 @@ class CameraTest : public ::testing::Test {
                                 nlohmann::json shakes = nlohmann::json::object()) {
     engine::GameObject* root = world.runtime.createObject("VirtualCamera");
     root->setActive(false);
-    auto* rig = world.runtime.createObject("Rig", &root->transform())->addComponent<engine::VirtualCamera>();
+    auto rig = world.runtime.createObject("Rig", &root->transform())->addComponent<engine::VirtualCamera>();
     rig->priority = priority;
     rig->transform().setPosition(position);
-    auto* camera = root->addComponent<VornVirtualCamera>();
+    auto camera = root->addComponent<VornVirtualCamera>();
     engine::setField(*camera, "_type", int(type));
     engine::setField(*camera, "_virtualCamera", GameplayWorld::refTo(*rig));
     for (auto& [field, value] : shakes.items()) engine::setField(*camera, field, value);
@@ -165,13 +165,13 @@ class DynamicCameraTest : public CameraTest {
   // A dynamic camera whose terrain's left edge, less the 5 unit margin, sits at viewport x.
   VornCore::DynamicCamera* makeDynamic(float viewportX) {
     engine::GameObject* terrain = world.runtime.createObject("Terrain");
-    auto* data = terrain->addComponent<VornCore::DynamicCameraData>();
+    auto data = terrain->addComponent<VornCore::DynamicCameraData>();
     data->leftBottom = {mainCamera->viewportToWorldPoint({viewportX, 0.5f, 10.f}).x + 5.f, 0.f, 0.f};
     engine::GameObject* object = world.runtime.createObject("DynamicCamera");
     object->setActive(false);
     rig = object->addComponent<engine::VirtualCamera>();
     rig->lens.fieldOfView = 60.f;
-    auto* dynamic = object->addComponent<VornCore::DynamicCamera>();
+    auto dynamic = object->addComponent<VornCore::DynamicCamera>();
     engine::setField(*dynamic, "virtualCamera", GameplayWorld::refTo(*rig));
     engine::setField(*dynamic, "_isActive", true);
     object->setActive(true);

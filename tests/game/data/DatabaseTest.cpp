@@ -1,5 +1,6 @@
 #include "game/data/Database.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -77,7 +78,7 @@ class DatabaseTest : public ::testing::Test {
   CountingDatabase* makeDatabase(std::vector<engine::Ref<Vorn::DB::BaseDatabaseMigration>> migrations = {}) {
     engine::GameObject* object = runtime.createObject("Database");
     object->setActive(false);
-    auto* database = object->addComponent<CountingDatabase>();
+    auto database = object->addComponent<CountingDatabase>();
     database->setSaveData({&data, &inventory});
     database->setMigrations(std::move(migrations));
     object->setActive(true);
@@ -338,12 +339,46 @@ TEST_F(DatabaseTest, LegacyFileIsImportedWrittenThenDeleted) {
             std::string::npos);
 }
 
+// A legacy file that could not be deleted (a read-only "savedata") is there again at every launch.
+TEST_F(DatabaseTest, ALegacyFileLeftBehindNeverComesBackOverNewerProgress) {
+  const std::string legacy = "savedata/DataSO_0.sdata";
+  const std::string stream = engine::asText(engine::writeNrbfString(R"({"level":5})"));
+  _temp.write(legacy, stream);
+  const auto legacyTime = fs::last_write_time(_temp / legacy) - std::chrono::hours(1);
+  fs::last_write_time(_temp / legacy, legacyTime);
+  Database* first = makeDatabase();
+  ASSERT_EQ(data.level, 5);
+  runtime.frame(1.f / 60.f);
+  EXPECT_TRUE(engine::Preferences(_folder).hasKey(Database::kLegacyImportMark)) << "recorded with the first write";
+  data.level = 42;
+  first->SaveImmediately();
+  runtime.destroyImmediate(&first->gameObject());
+
+  struct Case {
+    const char* name;
+    bool markKept;
+  };
+  for (const Case& c : {Case{"import recorded", true}, Case{"mark lost, the save is newer", false}}) {
+    SCOPED_TRACE(c.name);
+    if (!c.markKept) _preferences.deleteKey(Database::kLegacyImportMark);
+    _temp.write(legacy, stream);
+    fs::last_write_time(_temp / legacy, legacyTime);
+    data.level = 0;
+    Database* next = makeDatabase();
+    EXPECT_EQ(data.level, 42);
+    runtime.frame(1.f / 60.f);
+    EXPECT_NE(EncryptedDatabase::DecryptString(kKey, fileText(saveFile())).value().find("\"level\":42"),
+              std::string::npos);
+    runtime.destroyImmediate(&next->gameObject());
+  }
+}
+
 TEST_F(DatabaseTest, MalformedLegacyStreamIsKeptAsideAndNotImported) {
   std::string legacy = "savedata/DataSO_0.sdata";
   engine::Bytes stream = engine::writeNrbfString(R"({"level":30})");
   stream.back() = 0x0C;  // not MessageEnd
-  _temp.write(legacy, engine::asText(stream));
   writeSave(R"({"DataSO":{"level":7}})");
+  _temp.write(legacy, engine::asText(stream));
   makeDatabase();
   EXPECT_EQ(data.level, 7);
   EXPECT_FALSE(fs::exists(_temp / legacy));
@@ -352,7 +387,7 @@ TEST_F(DatabaseTest, MalformedLegacyStreamIsKeptAsideAndNotImported) {
 
 TEST_F(DatabaseTest, EmptySaveListDoesNothing) {
   engine::GameObject* object = runtime.createObject("Database");
-  auto* database = object->addComponent<Database>();
+  auto database = object->addComponent<Database>();
   database->ResetDatabase();
   runtime.frame(1.f / 60.f);
   EXPECT_EQ(data.level, 3);

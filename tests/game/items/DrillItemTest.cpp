@@ -103,7 +103,7 @@ TEST_F(DrillItemTest, TopBorderEndsOnlyAFlyingDrillAndOnlyOnce) {
   engine::GameObject* edge = runtime.createObject("TopEdge");
   edge->setLayer(8);
   engine::setField(*edge->addComponent<VornCore::Border>(), "_type", 0);
-  auto* collider = edge->addComponent<engine::BoxCollider>();
+  auto collider = edge->addComponent<engine::BoxCollider>();
   seconds(0.6f);
   drill->onTriggerEnter(*collider);
   EXPECT_TRUE(drill->gameObject().activeSelf()) << "a drill in its slot ignores the border";

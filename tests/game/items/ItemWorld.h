@@ -131,7 +131,7 @@ class ItemWorld : public ::testing::Test {
   };
   template <class T>
   Counter<T>* listen(Vorn::EventKey<T> key, std::vector<std::string>* log = nullptr) {
-    auto* counter = runtime.createObject(std::string(key.name))->addComponent<Counter<T>>();
+    Counter<T>* counter = runtime.createObject(std::string(key.name))->addComponent<Counter<T>>();
     counter->log = log;
     counter->name = std::string(key.name);
     Vorn::VornExtensions::addListener(counter, key, &Counter<T>::handle);

@@ -29,7 +29,7 @@ struct PogoDrillItemTest : ItemWorld {
     object->setLayer(8);
     object->transform().setPosition(at);
     engine::setField(*object->addComponent<VornCore::Border>(), "_type", type);
-    auto* box = object->addComponent<engine::BoxCollider>();
+    auto box = object->addComponent<engine::BoxCollider>();
     box->size = size;
     return box;
   }

@@ -54,7 +54,7 @@ struct ThrownItemTest : ItemWorld {
     ball->setLayer(14);
     ball->transform().setPosition({p.x, p.y, 0.f});
     ball->addComponent<engine::CircleCollider2D>()->setRadius(0.16f);
-    auto* body = ball->addComponent<engine::Rigidbody2D>();
+    auto body = ball->addComponent<engine::Rigidbody2D>();
     body->setGravityScale(0.f);
     body->setMass(1.f);
     return body;

@@ -50,7 +50,7 @@ class LevelPartTest : public ::testing::Test {
     engine::GameObject* root = world.runtime.createObject("LevelPart");
     root->setActive(false);
     root->addComponent<VornCore::DynamicCameraData>();
-    auto* terrain = root->addComponent<DestructibleTerrain>();
+    auto terrain = root->addComponent<DestructibleTerrain>();
     terrain->resolutionX = terrain->resolutionY = 4;
     part = root->addComponent<LevelPart>();
     engine::GameObject* gateObject = world.runtime.createObject("Gate", &root->transform());
@@ -107,7 +107,7 @@ TEST_F(LevelPartTest, EachBallDamagesTheDoorOnceAndTheBreakingHitRaisesGateDestr
 
 TEST_F(LevelPartTest, TheBreakIsAnnouncedBeforeTheBreakingBallIsRemoved) {
   build(1);
-  auto* watcher = world.runtime.createObject("Watcher")->addComponent<GateWatcher>();
+  auto watcher = world.runtime.createObject("Watcher")->addComponent<GateWatcher>();
   Ball* ball = world.spawnBall({10.f, 10.f, 0.f});
   watcher->watch(ball);
   touch(*ball);

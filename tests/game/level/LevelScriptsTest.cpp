@@ -106,8 +106,8 @@ TEST_P(LevelScriptsTest, PlaysToItsOutcome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelScriptsTest, ::testing::ValuesIn(allScripts()),
-                         [](const ::testing::TestParamInfo<LevelScript>& info) {
-                           std::string name = info.param.file.stem().string();
+                         [](const ::testing::TestParamInfo<LevelScript>& script) {
+                           std::string name = script.param.file.stem().string();
                            for (char& c : name)
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;

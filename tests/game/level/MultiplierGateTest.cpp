@@ -26,12 +26,12 @@ class MultiplierGateTest : public ::testing::Test {
     engine::GameObject* root = world.runtime.createObject("Gate");
     root->setActive(false);
     engine::GameObject* bar = world.runtime.createObject("Bar", &root->transform());
-    auto* trigger = bar->addComponent<engine::BoxCollider2D>();
+    auto trigger = bar->addComponent<engine::BoxCollider2D>();
     trigger->setIsTrigger(true);
     trigger->setSize({1.f, 0.2f});
     engine::GameObject* label = world.runtime.createObject("Label", &root->transform());
     text = label->addComponent<engine::Text>();
-    auto* gate = root->addComponent<MultiplierGate>();
+    auto gate = root->addComponent<MultiplierGate>();
     engine::setField(*gate, "_opType", int(op));
     engine::setField(*gate, "_value", value);
     engine::setField(*gate, "_isMovable", movable);

@@ -47,7 +47,7 @@ class ObstacleTest : public ::testing::Test {
     rect = child<VornCore::AwakeRectClipper>(*root, "Channel");
     left = child<AwakeCircleClipper>(*root, "Left");
     right = child<AwakeCircleClipper>(*root, "Right");
-    auto* saw = root->addComponent<SawObstacle>();
+    auto saw = root->addComponent<SawObstacle>();
     engine::setField(*saw, "_sawCollider", GameplayWorld::refTo(*blade));
     engine::setField(*saw, "_rectClipper", GameplayWorld::refTo(*rect));
     engine::setField(*saw, "_leftCircleClipper", GameplayWorld::refTo(*left));
@@ -138,7 +138,7 @@ TEST_F(ObstacleTest, ASpikeCarvesAPocketItsSizePlusTheMargin) {
     auto* collider = child<engine::BoxCollider2D>(*root, "Body");
     collider->setSize({1.f, 2.f});
     auto* pocket = child<VornCore::AwakeRectClipper>(*root, "Pocket");
-    auto* spike = root->addComponent<VornCore::SpikeObstacle>();
+    auto spike = root->addComponent<VornCore::SpikeObstacle>();
     engine::setField(*spike, "_collider", GameplayWorld::refTo(*collider));
     engine::setField(*spike, "_rectClipper", GameplayWorld::refTo(*pocket));
     engine::setField(*spike, "_additionalClipSize", c.margin);
@@ -158,7 +158,7 @@ TEST(RotateItemTest, TurnsAQuarterTurnAboutItsAxisPerSecondAtNinetyDegrees) {
   GameplayWorld world;
   engine::GameObject* object = world.runtime.createObject("Wheel");
   object->setActive(false);
-  auto* spin = object->addComponent<VornCore::RotateItem>();
+  auto spin = object->addComponent<VornCore::RotateItem>();
   engine::setField(*spin, "_axis", 2);
   object->setActive(true);
   world.seconds(1.f);

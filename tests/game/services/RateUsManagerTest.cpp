@@ -53,16 +53,16 @@ class RateUsManagerTest : public ::testing::Test {
     nlohmann::json stars = nlohmann::json::array();
     for (int i = 0; i < 5; ++i) {
       engine::GameObject* starObject = runtime.createObject("Star", &root->transform());
-      auto* on = runtime.createObject("On", &starObject->transform())->addComponent<engine::Image>();
-      auto* off = runtime.createObject("Off", &starObject->transform())->addComponent<engine::Image>();
-      auto* star = starObject->addComponent<UIRateUsStar>();
+      auto on = runtime.createObject("On", &starObject->transform())->addComponent<engine::Image>();
+      auto off = runtime.createObject("Off", &starObject->transform())->addComponent<engine::Image>();
+      auto star = starObject->addComponent<UIRateUsStar>();
       engine::setField(*star, "_onImage", test::TestWorld::refTo(*on));
       engine::setField(*star, "_offImage", test::TestWorld::refTo(*off));
       starObject->addComponent<engine::Button>();
       stars.push_back(test::TestWorld::refTo(*star));
     }
-    auto* rate = runtime.createObject("Rate", &root->transform())->addComponent<engine::Button>();
-    auto* popup = root->addComponent<UIRateUsPopup>();
+    auto rate = runtime.createObject("Rate", &root->transform())->addComponent<engine::Button>();
+    auto popup = root->addComponent<UIRateUsPopup>();
     engine::setField(*popup, "_stars", stars);
     engine::setField(*popup, "_rateButton", test::TestWorld::refTo(*rate));
     root->setActive(true);

@@ -52,8 +52,8 @@ class VornAnalyticsTest : public ::testing::Test {
     settings = std::make_unique<engine::Settings>(folder);
     settingsBinding.emplace(settings.get());
     engine::GameObject* object = runtime.createObject("VornAnalytics");
-    auto* api = object->addComponent<VornAPI>();
-    auto* uploader = object->addComponent<VornAnalytics>();
+    auto api = object->addComponent<VornAPI>();
+    auto uploader = object->addComponent<VornAnalytics>();
     if (assets.empty()) assets.push_back(&data);
     engine::setField(*uploader, "VornAPI", test::TestWorld::refTo(*api));
     nlohmann::json saveData = nlohmann::json::array();
@@ -198,6 +198,16 @@ TEST_F(VornAnalyticsTest, NoBaseAddressSendsNothingAndSaysSoOnce) {
   int lines = 0;
   for (const auto& line : log.lines()) lines += line.text.find("no backend address set") != std::string::npos;
   EXPECT_EQ(lines, 1);
+  EXPECT_FALSE(log.contains("s3cret"));
+}
+
+TEST_F(VornAnalyticsTest, APlainHttpBackendElsewhereGetsNothing) {
+  engine::Log::Capture log;
+  VornAnalytics* uploader = makeUploader("http://api.example.com/", "s3cret");
+  uploader->updateSave();
+  runtime.frame(1.f / 60.f);
+  EXPECT_TRUE(log.contains("the backend address (setting 'backendUrl') is not an https address")) << log.text();
+  EXPECT_EQ(client.inFlight(), 0u);
   EXPECT_FALSE(log.contains("s3cret"));
 }
 

@@ -57,7 +57,7 @@ TEST_F(TerrainTest, BaseClipperPolygonAndBoundsUnderPoseAndSweep) {
     terrain->transform().setPosition(r.terrainAt);
     engine::GameObject* o = rt.createObject("Shape");
     o->transform().setPosition(r.previous);
-    auto* shape = o->addComponent<VornCore::BaseClipper>();
+    auto shape = o->addComponent<VornCore::BaseClipper>();
     o->transform().setPosition(r.at);
     o->transform().setRotation(engine::Quaternion::angleAxis(r.angleZ, Vector3::forward()));
     o->transform().setLocalScale(r.scale);
@@ -83,7 +83,7 @@ TEST_F(TerrainTest, BaseClipperIntegerPolygonAndPhaseChanges) {
   DestructibleTerrain* terrain = makeTerrain(runtime, 1.f, 4);
   engine::GameObject* o = runtime.createObject("Shape");
   o->transform().setPosition({2.f, 5.f, 0.f});
-  auto* shape = o->addComponent<VornCore::BaseClipper>();
+  auto shape = o->addComponent<VornCore::BaseClipper>();
   o->transform().setPosition({2.f, 3.f, 0.f});
   shape->initialize(*terrain);
   EXPECT_EQ(shape->GetVertices(), (IntPolygon{{150000, 350000}, {250000, 350000}, {250000, 250000}, {150000, 250000}}));
@@ -108,7 +108,7 @@ TEST_F(TerrainTest, DebugFunctionsToggleThePhaseAndClipByHand) {
   DestructibleTerrain* terrain = makeTerrain(runtime, 1.f, 4);
   engine::GameObject* o = runtime.createObject("Shape");
   o->transform().setPosition({1.5f, 2.5f, 0.f});
-  auto* shape = o->addComponent<VornCore::BaseClipper>();
+  auto shape = o->addComponent<VornCore::BaseClipper>();
   o->transform().setPosition({1.5f, 1.5f, 0.f});
   shape->initialize(*terrain);
   shape->ChangeMovementPhase();
@@ -128,7 +128,7 @@ TEST_F(TerrainTest, DebugFunctionsToggleThePhaseAndClipByHand) {
   auto mesh = std::make_shared<engine::Mesh>();
   mesh->vertices = {{-0.2f, 0.2f, 0.f}, {0.2f, 0.2f, 0.f}, {0.f, -0.2f, 0.f}};
   drillObject->addComponent<engine::MeshFilter>()->mesh = mesh;
-  auto* drill = drillObject->addComponent<VornCore::DrillClipper>();
+  auto drill = drillObject->addComponent<VornCore::DrillClipper>();
   drillObject->setActive(true);
   drill->initialize(*terrain);
   drillObject->transform().setPosition({3.5f, 2.5f, 0.f});
@@ -141,7 +141,7 @@ TEST_F(TerrainTest, DebugFunctionsToggleThePhaseAndClipByHand) {
 TEST_F(TerrainTest, FingerCircleReadsItsRadiusFromContentAndTakesHalfTheDiameterAtCreation) {
   engine::GameObject* o = runtime.createObject("Finger");
   o->setActive(false);
-  auto* finger = o->addComponent<RuntimeCircleClipper>();
+  auto finger = o->addComponent<RuntimeCircleClipper>();
   engine::JsonReader(nlohmann::json{{"diameter", 2.0}, {"radius", 5.0}, {"segmentCount", 12}}).read(*finger);
   EXPECT_FLOAT_EQ(finger->radius, 5.f);
   o->setActive(true);

@@ -51,7 +51,7 @@ TEST_F(DestructibleTerrainRenderTest, ClippedTerrainShowsGroundAndTunnels) {
   }
 
   engine::GameObject* dig = runtime.createObject("Dig");
-  auto* circle = dig->addComponent<AwakeCircleClipper>();
+  auto circle = dig->addComponent<AwakeCircleClipper>();
   circle->segmentCount = 24;
   circle->initialize(*terrain);
   for (auto [at, radius] : {std::pair{Vector2{0.f, 0.f}, 0.35f}, std::pair{Vector2{0.5f, -0.5f}, 0.3f}}) {

@@ -89,7 +89,7 @@ TEST_F(TerrainTest, GridTableOfIndicesNamesCornersAndBorderLines) {
 
 TEST_F(TerrainTest, BoundsChooseTheCellsExamined) {
   DestructibleTerrain* t = makeTerrain(runtime, 1.f);
-  auto* clip = runtime.createObject("Rec")->addComponent<RecordingClip>();
+  auto clip = runtime.createObject("Rec")->addComponent<RecordingClip>();
   clip->initialize(*t);
   struct Row {
     Vector2 lo, hi;
@@ -110,7 +110,7 @@ TEST_F(TerrainTest, CircleOverlapIsStrict) {
   DestructibleTerrain* t = makeTerrain(runtime, 1.f);
   engine::GameObject* o = runtime.createObject("C");
   o->transform().setPosition({2.f, 0.5f, 0.f});
-  auto* circle = o->addComponent<AwakeCircleClipper>();
+  auto circle = o->addComponent<AwakeCircleClipper>();
   circle->initialize(*t);
   circle->setRadius(1.f);
   EXPECT_FALSE(circle->CheckBlockOverlapping({3.5f, 0.5f}, 1.f)) << "exactly s/2 + r away";
@@ -125,7 +125,7 @@ TEST_F(TerrainTest, CircleAcrossFourCellsSharesSeamsAndKeepsArea) {
     DestructibleTerrain* t = makeTerrain(rt, blockSize, 10, 2.f);
     engine::GameObject* o = rt.createObject("Dig");
     o->transform().setPosition({5.f * blockSize, 5.f * blockSize, 0.f});
-    auto* circle = o->addComponent<AwakeCircleClipper>();
+    auto circle = o->addComponent<AwakeCircleClipper>();
     circle->segmentCount = 24;
     circle->initialize(*t);
     circle->setRadius(0.6f * blockSize);
@@ -198,7 +198,7 @@ TEST_F(TerrainTest, HolesWhollyInsideOneBlockAreOpenInTheFrontFace) {
     engine::Physics2D ph(rt);
     DestructibleTerrain* t = makeTerrain(rt, 1.f, 3);
     engine::GameObject* o = rt.createObject("Dig");
-    auto* circle = o->addComponent<AwakeCircleClipper>();
+    auto circle = o->addComponent<AwakeCircleClipper>();
     circle->segmentCount = 16;
     circle->initialize(*t);
     for (const Dig& d : digs) {
@@ -259,7 +259,7 @@ TEST_F(TerrainTest, HolesTouchingTheOutlineAtAVertexAreOpenInTheFrontFace) {
     engine::SceneRuntime rt;
     engine::Physics2D ph(rt);
     DestructibleTerrain* t = makeTerrain(rt, 1.f, 3);
-    auto* dig = rt.createObject("Dig")->addComponent<PolygonClip>();
+    auto dig = rt.createObject("Dig")->addComponent<PolygonClip>();
     dig->initialize(*t);
     for (const IntPolygon& cut : cases[c]) {
       dig->polygon = cut;
@@ -324,7 +324,7 @@ TEST_F(TerrainTest, AClipRefusedInOneCellChangesNoCell) {
   const IntPolygons left = t->block(0, 0)->Polygons(), right = t->block(1, 0)->Polygons();
   const std::size_t leftTriangles = t->block(0, 0)->Mesh()->triangles.size();
 
-  auto* dig = runtime.createObject("Dig")->addComponent<PolygonClip>();
+  auto dig = runtime.createObject("Dig")->addComponent<PolygonClip>();
   dig->initialize(*t);
   dig->polygon = {{50000, 20000}, {150000, 20000}, {150000, 80000}, {50000, 80000}};
   engine::Log::Capture log;
@@ -354,7 +354,7 @@ TEST_F(TerrainTest, BallRestingOnABlockFallsWhenTheBlockIsClippedAway) {
   ASSERT_TRUE(rb->isSleeping());
   engine::GameObject* o = runtime.createObject("Dig");
   o->transform().setPosition({1.5f, 3.5f, 0.f});
-  auto* circle = o->addComponent<AwakeCircleClipper>();
+  auto circle = o->addComponent<AwakeCircleClipper>();
   circle->initialize(*t);
   circle->setRadius(1.2f);
   circle->clip();
@@ -372,7 +372,7 @@ TEST_F(TerrainTest, ClipBeforeInitializeIsRefusedAndWholeCoverEmptiesTheBlock) {
   }
   engine::GameObject* o = runtime.createObject("Dig");
   o->transform().setPosition({0.5f, 0.5f, 0.f});
-  auto* circle = o->addComponent<AwakeCircleClipper>();
+  auto circle = o->addComponent<AwakeCircleClipper>();
   circle->initialize(*t);
   engine::Log::Capture capture;
   circle->clip();

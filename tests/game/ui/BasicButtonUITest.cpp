@@ -102,7 +102,7 @@ TEST_F(BasicButtonUITest, MissingPartsAreReportedAtCreationAndLeaveTheButtonHarm
     auto* go = makeUi("Broken");
     if (c.group) go->addComponent<engine::CanvasGroup>();
     if (c.button) go->addComponent<engine::Button>();
-    auto* broken = go->addComponent<BasicButtonUI>();
+    auto broken = go->addComponent<BasicButtonUI>();
     EXPECT_TRUE(log.contains(c.message));
     broken->show(0.3f, nullptr);
     broken->hide();

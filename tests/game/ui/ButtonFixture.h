@@ -19,7 +19,7 @@ constexpr const char* kClickSound = "Could not found SFX: 'UIButtonClick'";
 // A recording phone behind a haptic manager, an effect player, and the log, for button presses.
 struct ButtonFixture : haptictest::HapticFixture, test::TestWorld {
   ButtonFixture() {
-    auto* haptics = runtime.createObject("HapticManager")->addComponent<Vorn::HapticManager>();
+    auto haptics = runtime.createObject("HapticManager")->addComponent<Vorn::HapticManager>();
     engine::setField(*haptics, "_dataSO", refTo(data));
     runtime.createObject("AudioPlayer")->addComponent<AudioPlayer>();
   }

@@ -12,8 +12,8 @@ class EarnMoneyTextUITest : public test::HudFixture {};
 
 TEST_F(EarnMoneyTextUITest, RisesByAShareOfTheScreenThenShrinksAndGoesAway) {
   engine::GameObject* object = makeUi("EarnText");
-  auto* text = object->addComponent<engine::Text>();
-  auto* label = object->addComponent<VornCore::EarnMoneyTextUI>();
+  auto text = object->addComponent<engine::Text>();
+  auto label = object->addComponent<VornCore::EarnMoneyTextUI>();
   label->setText(text);
   engine::Ref<engine::GameObject> alive(object);
   label->initialize("+$50");

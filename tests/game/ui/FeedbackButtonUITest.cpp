@@ -20,7 +20,7 @@ struct FeedbackButtonUITest : ButtonFixture {
       go->addComponent<engine::Button>();
     }
     go->setActive(false);
-    auto* feedback = go->addComponent<FeedbackButtonUI>();
+    auto feedback = go->addComponent<FeedbackButtonUI>();
     engine::setField(*feedback, "_enableAnimation", animation);
     engine::setField(*feedback, "_enableHaptic", haptic);
     engine::setField(*feedback, "_enableSound", sound);
@@ -71,7 +71,7 @@ TEST_F(FeedbackButtonUITest, EachSwitchLeavesOutItsFeedback) {
 TEST_F(FeedbackButtonUITest, ACustomButtonAndTargetAreUsedInsteadOfTheOwnOnes) {
   auto* own = makeUi("Own");
   own->addComponent<engine::Button>();
-  auto* other = makeUi("Other")->addComponent<engine::Button>();
+  auto other = makeUi("Other")->addComponent<engine::Button>();
   auto* icon = makeUi("Icon", &own->transform());
   FeedbackButtonUI* feedback = make(true, false, false, own);
   engine::setField(*feedback, "_customButton", refTo(*other));

@@ -32,7 +32,7 @@ class MoneyUITest : public test::HudFixture {
   }
   // The counter, after its first frame.
   MoneyUI* makeCounter() {
-    auto* counter = runtime.createObject("MoneyUI")->addComponent<MoneyUI>();
+    auto counter = runtime.createObject("MoneyUI")->addComponent<MoneyUI>();
     engine::setField(*counter, "_moneyIcon", refTo(*icon));
     engine::setField(*counter, "_moneyText", refTo(*text));
     frames(1);

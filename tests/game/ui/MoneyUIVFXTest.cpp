@@ -13,7 +13,7 @@ class MoneyUIVFXTest : public test::HudFixture {
   VornCore::MoneyUIVFX* makeEffect() {
     engine::GameObject* object = makeUi("FlyingMoney");
     text = makeUi("Amount", &object->transform())->addComponent<engine::Text>();
-    auto* effect = object->addComponent<VornCore::MoneyUIVFX>();
+    auto effect = object->addComponent<VornCore::MoneyUIVFX>();
     engine::setField(*effect, "_amountText", refTo(*text));
     engine::setField(*effect, "_animationType", int(engine::Ease::Linear));
     engine::setField(*effect, "_duration", 0.5f);

@@ -36,7 +36,7 @@ class SoundUITest : public test::HudFixture {
   SoundUI* makeToggle(SoundStatus designerStatus = SoundStatus::None) {
     engine::GameObject* object = makeUi("SoundButton");
     button = object->addComponent<engine::Button>();
-    auto* toggle = object->addComponent<SoundUI>();
+    auto toggle = object->addComponent<SoundUI>();
     toggle->setStatus(designerStatus);
     engine::setField(*toggle, "_dataSO", refTo(data));
     engine::setField(*toggle, "_soundImage", refTo(*image));
@@ -72,8 +72,8 @@ TEST_F(SoundUITest, StartsFromTheSavedSettingAndEachClickFlipsAndAnnouncesIt) {
 }
 
 TEST_F(SoundUITest, TheAudioManagerStoresAndSavesTheClickedSetting) {
-  auto* database = runtime.createObject("Database")->addComponent<Database>();
-  auto* audio = runtime.createObject("AudioManager")->addComponent<Vorn::Audio::AudioManager>();
+  auto database = runtime.createObject("Database")->addComponent<Database>();
+  auto audio = runtime.createObject("AudioManager")->addComponent<Vorn::Audio::AudioManager>();
   engine::setField(*audio, "_baseDataSO", refTo(data));
   data.sound = true;
   makeToggle();

@@ -77,7 +77,7 @@ class StageBarUITest : public test::HudFixture {
   T* scenePiece(const char* name, engine::Transform* parent, engine::Vector2 size) {
     engine::GameObject* object = makeUi(name, parent);
     dynamic_cast<engine::RectTransform&>(object->transform()).setSizeDelta(size);
-    auto* piece = object->addComponent<T>();
+    auto piece = object->addComponent<T>();
     piece->setInner(makeUi("Inner", &object->transform())->addComponent<engine::Image>());
     return piece;
   }

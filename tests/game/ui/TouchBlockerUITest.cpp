@@ -10,8 +10,8 @@ namespace {
 class TouchBlockerUITest : public test::HudFixture {};
 
 TEST_F(TouchBlockerUITest, LetsRaysThroughOnlyWhileAToolIsHeld) {
-  auto* image = makeUi("Blocker")->addComponent<engine::Image>();
-  auto* blocker = image->gameObject().addComponent<VornCore::TouchBlockerUI>();
+  auto image = makeUi("Blocker")->addComponent<engine::Image>();
+  auto blocker = image->gameObject().addComponent<VornCore::TouchBlockerUI>();
   blocker->setImage(image);
   EXPECT_TRUE(image->raycastTarget);
   raise(Events::ITEM_CONTROLLER_MOUSE_DOWN);

@@ -21,7 +21,7 @@ struct UIBaseAnimationTest : UiFixture {
   template <class T>
   T* make(bool autoStart, engine::Transform* parent = nullptr) {
     auto* go = makeUi("Animated", parent);
-    auto* animation = go->addComponent<T>();
+    auto animation = go->addComponent<T>();
     engine::setField(*animation, "_autoStart", autoStart);
     return animation;
   }

@@ -34,7 +34,7 @@ struct VideoButtonUITest : ButtonFixture {
     cost = makeUi("Cost", &go->transform())->addComponent<engine::Text>();
     play = makeUi("Play", &go->transform())->addComponent<engine::Image>();
     money = makeUi("Money", &go->transform())->addComponent<engine::Image>();
-    auto* video = go->addComponent<VideoButtonUI>();
+    auto video = go->addComponent<VideoButtonUI>();
     engine::setField(*video, "_useAsButton", useAsButton);
     engine::setField(*video, "_useInstantClick", useInstantClick);
     engine::setField(*video, "_freeConstText", refTo(*free));
