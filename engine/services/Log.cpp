@@ -1,5 +1,7 @@
 #include "engine/services/Log.h"
 
+#include "engine/services/LogHold.h"
+
 #include <algorithm>
 #include <deque>
 #include <iostream>
@@ -44,6 +46,10 @@ void Log::write(LogLevel level, std::string_view text) {
   LogState& s = state();
   std::lock_guard lock(s.mutex);
   if (level == LogLevel::None || level < s.level) return;
+  if (LogHold* hold = LogHold::innermost()) {
+    hold->keep({level, std::string(text), 0});
+    return;
+  }
   LogEntry entry{level, std::string(text), s.nextSequence++};
   std::cerr << prefix(level) << entry.text << '\n';
   for (Capture* capture : s.captures) capture->_lines.push_back(entry);

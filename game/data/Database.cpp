@@ -1,5 +1,6 @@
 #include "game/data/Database.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -8,13 +9,16 @@
 #include "engine/serial/JsonText.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/Log.h"
+#include "engine/services/LogHold.h"
 #include "engine/services/NrbfReader.h"
 #include "engine/services/Preferences.h"
 
 namespace {
 
-// A write that failed (a full disk, say) is tried again after this pause, not every frame.
+// A write that failed (a full disk, a read-only folder) is tried again after this pause, doubled
+// after each failure up to the longest.
 constexpr float kRetryDelay = 1.f;
+constexpr float kLongestRetryDelay = 60.f;
 
 // False when either time cannot be read.
 bool writtenBefore(const std::filesystem::path& file, const std::filesystem::path& other) {
@@ -37,7 +41,22 @@ void Database::Load() {
 }
 
 void Database::SaveImmediately() {
-  if (writeSaveFile()) _saveGame = false;
+  if (writeReportingChanges()) _saveGame = false;
+}
+
+bool Database::writeReportingChanges() {
+  bool written = false;
+  std::vector<std::string> failure;
+  {
+    engine::LogHold hold;
+    written = writeSaveFile();
+    if (!written)
+      for (const engine::LogEntry& line : hold.lines()) failure.push_back(line.text);
+    if (written || failure != _lastWriteFailure) hold.release();
+  }
+  if (written && !_lastWriteFailure.empty()) engine::Log::info("[Database] the save is written again");
+  _lastWriteFailure = std::move(failure);
+  return written;
 }
 
 void Database::SaveGameImmediately() {
@@ -47,12 +66,15 @@ void Database::SaveGameImmediately() {
 void Database::start() { startRoutine(C_SaveRoutine()); }
 
 engine::Routine Database::C_SaveRoutine() {
+  float retryDelay = kRetryDelay;
   for (;;) {
     if (_saveGame) {
-      if (writeSaveFile()) {
+      if (writeReportingChanges()) {
         _saveGame = false;
+        retryDelay = kRetryDelay;
       } else {
-        co_await engine::waitSecondsRealtime(kRetryDelay);
+        co_await engine::waitSecondsRealtime(retryDelay);
+        retryDelay = std::min(retryDelay * 2.f, kLongestRetryDelay);
         continue;
       }
     }

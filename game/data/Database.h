@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,7 +39,10 @@ class Database : public Vorn::DB::EncryptedDatabase {
 
  private:
   engine::Routine C_SaveRoutine();
+  // writeSaveFile(), logging a failure only when it differs from the previous attempt's.
+  bool writeReportingChanges();
 
   bool _saveGame = false;
+  std::vector<std::string> _lastWriteFailure;  // the log lines of the last failed write
   std::vector<std::filesystem::path> _importedLegacyFiles;
 };

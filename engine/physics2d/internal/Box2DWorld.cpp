@@ -138,6 +138,13 @@ void Physics2D::World::requestBuild(Collider2D& c) {
     build(c, false);
 }
 
+b2AABB fixtureBox(const b2Fixture& fixture, int child) {
+  if (fixture.GetBody()->IsEnabled()) return fixture.GetAABB(child);
+  b2AABB box;
+  fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), child);
+  return box;
+}
+
 namespace {
 
 // Wakes every dynamic body whose shapes may touch the box.

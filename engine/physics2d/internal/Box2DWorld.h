@@ -21,6 +21,10 @@
 
 namespace engine {
 
+// The world box of one child of a fixture. Box2D keeps one only while the body is simulated; a
+// fixture of a body that is not has none, so its box comes from the shape and the body's pose.
+b2AABB fixtureBox(const b2Fixture& fixture, int child);
+
 struct Physics2D::World : b2ContactListener, b2ContactFilter {
   explicit World(SceneRuntime& runtime);
   ~World() override;

@@ -173,6 +173,19 @@ TEST_F(Physics2DTest, StaticColliderFollowsItsTransformAndWakesWhatItLeaves) {
   EXPECT_NEAR(bounds.max().x, 22.f, 0.02f);
 }
 
+// Box2D keeps no box for the shapes of a body that is not simulated; the bounds and the
+// rebuild of such a collider still use where its shape is.
+TEST_F(Physics2DTest, ABodyThatIsNotSimulatedKeepsTheBoundsOfItsShape) {
+  GameObject* b = ball("Ball", {2.f, 3.f}, 0.5f);
+  b->getComponent<Rigidbody2D>()->setSimulated(false);
+  step();
+  b->getComponent<CircleCollider2D>()->setRadius(1.f);
+  step();
+  Bounds bounds = b->getComponent<CircleCollider2D>()->bounds();
+  EXPECT_NEAR(bounds.min().x, 1.f, 1e-4f);
+  EXPECT_NEAR(bounds.max().y, 4.f, 1e-4f);
+}
+
 TEST_F(Physics2DTest, OverlapQueriesFilterByLayerMaskAndCollisionMatrix) {
   GameObject* a = ground("A", {0.f, 0.f}, {1.f, 1.f});
   GameObject* b = ground("B", {1.5f, 0.f}, {1.f, 1.f});

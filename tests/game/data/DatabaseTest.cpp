@@ -310,6 +310,39 @@ TEST_F(DatabaseTest, FailedWriteKeepsTheOldFileAndIsRetried) {
   EXPECT_NE(fileText(saveFile()), old);
 }
 
+TEST_F(DatabaseTest, AWriteThatKeepsFailingIsLoggedOnceAndTriedLessAndLessOften) {
+  writeSave(R"({"DataSO":{"level":7}})");
+  Database* database = makeDatabase();
+  runtime.frame(1.f / 60.f);
+  test::TempFolder broken;
+  broken.write("file", "x");
+  engine::DataFolder unusable(broken.path() / "file" / "inside");
+  Vorn::DB::SaveEnvironment failing{&unusable, &_settings, &_preferences};
+  EncryptedDatabase::bindEnvironment(&failing);
+  auto seconds = [&](int n) {
+    for (int i = 0; i < n * 60; ++i) runtime.frame(1.f / 60.f);
+  };
+  engine::Log::Capture log;
+  data.level = 8;
+  database->Save();
+  seconds(60);
+  auto count = [&](std::string_view text) {
+    int lines = 0;
+    for (const auto& line : log.lines()) lines += line.text.find(text) != std::string::npos;
+    return lines;
+  };
+  EXPECT_EQ(count("Cannot create data folder"), 1) << log.text();
+
+  // Tries after 1, 2, 4, 8, 16 and 32 s: the next comes at 63 s, not in the next second.
+  EncryptedDatabase::bindEnvironment(&_environment);
+  seconds(1);
+  EXPECT_TRUE(database->savePending());
+  seconds(3);
+  EXPECT_FALSE(database->savePending());
+  EXPECT_EQ(count("[Database] the save is written again"), 1);
+  EXPECT_NE(EncryptedDatabase::DecryptString(kKey, fileText(saveFile())).value().find("\"level\":8"), std::string::npos);
+}
+
 TEST_F(DatabaseTest, PendingSaveIsFlushedAtQuit) {
   writeSave(R"({"DataSO":{"level":7}})");
   Database* database = makeDatabase();
