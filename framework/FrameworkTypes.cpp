@@ -19,6 +19,7 @@
 #include "framework/localization/FrameworkLocalizationTypes.h"
 #include "framework/pooling/ObjectPooler.h"
 #include "framework/pooling/entity/ObjectPool.h"
+#include "framework/samples/FrameworkSampleTypes.h"
 #include "framework/scenes/LoadingScreen.h"
 #include "framework/scenes/MiniLoadingScreen.h"
 #include "framework/scenes/SceneManager.h"
@@ -52,6 +53,7 @@ void registerFrameworkTypes(engine::TypeRegistry& types) {
   registerFrameworkHapticsTypes(types);
   Animation::registerFrameworkAnimationTypes(types);
   registerFrameworkLocalizationTypes(types);
+  registerFrameworkSampleTypes(types);
 }
 
 }  // namespace Vorn

@@ -4,6 +4,7 @@
 #include "game/balls/BallTypes.h"
 #include "game/camera/CameraTypes.h"
 #include "game/data/GameDataTypes.h"
+#include "game/debug/DebugTypes.h"
 #include "game/draw/DrawRegistry.h"
 #include "game/items/ItemRegistry.h"
 #include "game/level/LevelTypes.h"
@@ -26,6 +27,7 @@ void registerGameTypes(engine::TypeRegistry& types) {
   registerObstacleTypes(types);
   registerDrawTypes(types);
   registerItemTypes(types);
+  registerDebugTypes(types);
 }
 
 }  // namespace digfall

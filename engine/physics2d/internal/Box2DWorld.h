@@ -94,14 +94,6 @@ inline Vector2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
 inline Collider2D* colliderOf(b2Fixture* fixture) {
   return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
-// The world box of one child of a fixture. A body that is not simulated has no broad-phase boxes,
-// so its shapes are measured where the body stands.
-inline b2AABB fixtureBox(const b2Fixture& fixture, int child) {
-  if (fixture.GetBody()->IsEnabled()) return fixture.GetAABB(child);
-  b2AABB box;
-  fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), child);
-  return box;
-}
 // Angle about z of a rotation, radians.
 float planarAngle(const Quaternion& rotation);
 

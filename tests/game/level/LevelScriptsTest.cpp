@@ -12,6 +12,7 @@
 #include "framework/events/Dispatcher.h"
 #include "game/events/Events.h"
 #include "game/level/GameFailType.h"
+#include "game/level/Gate.h"
 #include "support/HeadlessGame.h"
 
 namespace {
@@ -111,5 +112,53 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelScriptsTest, ::testing::ValuesIn(allScript
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;
                          });
+
+// The road of a two-part level on the fixed headless clock: each notice of the part change in its
+// order, the camera's 2 s wait and 1 s slide inside the transition, then the level's end.
+std::vector<std::pair<std::string, int>> flow;
+int flowFrame = 0;
+template <const auto& Key>
+void record(engine::Object*, Vorn::Event<Vorn::ObjectPayload>&) {
+  flow.emplace_back(std::string(Key.name), flowFrame);
+}
+void recordGate(engine::Object*, Vorn::Event<engine::Ref<VornCore::Gate>>&) { flow.emplace_back("GATE_DESTROYED", flowFrame); }
+
+TEST(LevelFlow, APartChangeAndTheLevelEndComeInOrder) {
+  LevelScript script = readHeader(DIGFALL_TEST_DATA_DIR "/levels/Level08.txt");
+  flow.clear();
+  test::HeadlessGame game("Start", script.file.string(),
+                          [&](const test::TempFolder& data) { writeProgress(data, script.level, script.tutorialIndex); });
+  ASSERT_TRUE(game.started());
+  Vorn::Dispatcher* dispatcher = Vorn::Dispatcher::instance();
+  ASSERT_NE(dispatcher, nullptr);
+  using Handler = Vorn::EventHandler<Vorn::ObjectPayload>;
+  dispatcher->add<Vorn::ObjectPayload>(Events::ENABLE_INPUT.name, Handler(&record<Events::ENABLE_INPUT>));
+  dispatcher->add<Vorn::ObjectPayload>(Events::DISABLE_INPUT.name, Handler(&record<Events::DISABLE_INPUT>));
+  dispatcher->add<Vorn::ObjectPayload>(Events::NEXT_LEVEL_PART_TRANSITION_ON.name,
+                                       Handler(&record<Events::NEXT_LEVEL_PART_TRANSITION_ON>));
+  dispatcher->add<Vorn::ObjectPayload>(Events::NEXT_LEVEL_PART_TRANSITION_OFF.name,
+                                       Handler(&record<Events::NEXT_LEVEL_PART_TRANSITION_OFF>));
+  dispatcher->add<Vorn::ObjectPayload>(Events::LEVEL_PART_COMPLETED.name, Handler(&record<Events::LEVEL_PART_COMPLETED>));
+  dispatcher->add<Vorn::ObjectPayload>(Events::LEVEL_COMPLETED.name, Handler(&record<Events::LEVEL_COMPLETED>));
+  dispatcher->add<engine::Ref<VornCore::Gate>>(Events::GATE_DESTROYED.name,
+                                               Vorn::EventHandler<engine::Ref<VornCore::Gate>>(&recordGate));
+  for (flowFrame = 0; flowFrame < script.lastFrame + 3600; ++flowFrame) {
+    game.runFrames(1);
+    if (!flow.empty() && flow.back().first == "LEVEL_COMPLETED") break;
+  }
+  std::vector<std::string> names;
+  for (const auto& [name, frame] : flow) {
+    names.push_back(name);
+    if (name == "LEVEL_COMPLETED") break;  // what the menus do next is theirs
+  }
+  const std::vector<std::string> expected = {
+      "ENABLE_INPUT",  "GATE_DESTROYED",  "DISABLE_INPUT",        "NEXT_LEVEL_PART_TRANSITION_ON",
+      "ENABLE_INPUT",  "NEXT_LEVEL_PART_TRANSITION_OFF", "LEVEL_PART_COMPLETED", "GATE_DESTROYED",
+      "LEVEL_PART_COMPLETED", "LEVEL_COMPLETED"};
+  ASSERT_EQ(names, expected);
+  int transition = flow[5].second - flow[3].second;
+  EXPECT_GE(transition, 180) << "the camera waits 2 s and slides for 1 s";
+  EXPECT_LE(transition, 300) << "the balls' settle race ends within 2 s";
+}
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "framework/samples/FrameworkSampleTypes.h"
+
+#include "engine/serial/TypeRegistry.h"
+#include "framework/samples/CustomCoroutineTest.h"
+#include "framework/samples/DispatcherNoNeedRemoveListenerTest.h"
+#include "framework/samples/IndexerSyntaxTest.h"
+#include "framework/samples/NotifyPropertyChangesTest.h"
+#include "framework/samples/SingletonClassTestScript.h"
+
+void registerFrameworkSampleTypes(engine::TypeRegistry& registry) {
+  registry.add<CustomCoroutineTest>("CustomCoroutineTest");
+  registry.add<Temp::Tests::DispatcherNoNeedRemoveListenerTest>("Temp.Tests.DispatcherNoNeedRemoveListenerTest");
+  registry.add<IndexerSyntaxTest>("IndexerSyntaxTest");
+  registry.add<VornCore::NotifyPropertyChangesTest>("VornCore.NotifyPropertyChangesTest");
+  registry.add<SingletonClassTestScript>("SingletonClassTestScript");
+}

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/EngineTypes.h"
+#include "engine/scene/ContentScenes.h"
+#include "engine/scene/GameObject.h"
+#include "engine/services/Log.h"
+#include "framework/FrameworkTypes.h"
+#include "framework/events/Dispatcher.h"
+#include "framework/samples/CustomCoroutineTest.h"
+#include "framework/samples/DispatcherNoNeedRemoveListenerTest.h"
+#include "framework/samples/IndexerSyntaxTest.h"
+#include "framework/samples/NotifyPropertyChangesTest.h"
+#include "support/EventWorld.h"
+
+namespace {
+
+using Temp::Tests::DispatcherNoNeedRemoveListenerTest;
+
+class FrameworkSamplesTest : public ::testing::Test {
+ protected:
+  test::EventWorld world;
+  engine::Log::Capture log;
+};
+
+TEST_F(FrameworkSamplesTest, ListenerThatNeverRemovesItsHandlersIsPurgedAndNeverCalled) {
+  engine::GameObject* object = world.runtime.createObject("Forgetful");
+  object->addComponent<DispatcherNoNeedRemoveListenerTest>();
+  const char* names[] = {DispatcherNoNeedRemoveListenerTest::kBroadcastEvent, DispatcherNoNeedRemoveListenerTest::kLocalEvent,
+                         DispatcherNoNeedRemoveListenerTest::kPropagateEvent};
+  Vorn::Dispatcher* dispatcher = Vorn::Dispatcher::instance();
+  ASSERT_NE(dispatcher, nullptr);
+  for (const char* name : names) EXPECT_TRUE(dispatcher->hasTable(name)) << name;
+
+  const engine::ObjectId id = object->id();
+  world.seconds(0.2f);
+  EXPECT_FALSE(engine::Object::alive(id)) << "gone 0.1 s after its start step";
+  // Each raise, at 0.3, 0.6 and 1 s after the destruction (about 0.12 s in), purges its own event only.
+  const struct {
+    float until;
+    int purged;
+  } steps[] = {{0.3f, 0}, {0.5f, 1}, {0.8f, 2}, {1.2f, 3}};
+  float elapsed = 0.2f;
+  for (const auto& step : steps) {
+    world.seconds(step.until - elapsed);
+    elapsed = step.until;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(dispatcher->hasTable(names[i]), i >= step.purged) << names[i] << " at " << step.until;
+  }
+  EXPECT_FALSE(log.contains("is already destroyed!"));
+}
+
+TEST_F(FrameworkSamplesTest, IndexerLogsEachStoreAndReadAndFailsOnTheMissingKeyEveryEnable) {
+  engine::GameObject* object = world.runtime.createObject("Indexer");
+  object->addComponent<IndexerSyntaxTest>();
+  object->setActive(false);
+  object->setActive(true);
+  int errors = 0;
+  for (const engine::LogEntry& line : log.lines())
+    if (line.level == engine::LogLevel::Error) {
+      ++errors;
+      EXPECT_EQ(line.text, "'strength' cannot be found in data!");
+    }
+  EXPECT_EQ(errors, 2);
+  EXPECT_TRUE(log.contains("'speed' data is assigned!"));
+  EXPECT_TRUE(log.contains("'age' data returned."));
+}
+
+TEST_F(FrameworkSamplesTest, RoutineRunnerStepsInOrderAndDropsFinishedRoutines) {
+  CustomCoroutineTest* runner = world.runtime.createObject("Runner")->addComponent<CustomCoroutineTest>();
+  world.frames(1);
+  EXPECT_TRUE(log.contains("Elapsed Time: "));
+  world.frames(10);
+  EXPECT_EQ(runner->runningRoutines(), 0u) << "the test routine ends after its ten further steps";
+
+  std::string order;
+  int steps = 0;
+  runner->startRoutine([&order] { order += "a"; return false; });
+  runner->startRoutine([&order, &steps] { order += "b"; return ++steps < 3; });
+  runner->startRoutine(CustomCoroutineTest::VornWaitForSec(0.1f));
+  world.frames(3);
+  EXPECT_EQ(order, "abbb");
+  EXPECT_EQ(runner->runningRoutines(), 1u) << "three frames of 1/60 s are short of 0.1 s";
+  world.frames(3);
+  EXPECT_EQ(runner->runningRoutines(), 0u);
+}
+
+TEST_F(FrameworkSamplesTest, PersonRenamedTwoSecondsAfterStartRaisesTheNotice) {
+  VornCore::NotifyPropertyChangesTest* sample = world.runtime.createObject("Notify")->addComponent<VornCore::NotifyPropertyChangesTest>();
+  world.seconds(1.9f);
+  ASSERT_NE(sample->person(), nullptr);
+  const std::string first = sample->person()->fullName();
+  EXPECT_FALSE(log.contains("e.PropertyName"));
+  world.seconds(0.2f);
+  EXPECT_NE(sample->person()->fullName(), first);
+  EXPECT_TRUE(log.contains("e.PropertyName"));
+}
+
+TEST(FrameworkSamplesSceneTest, SamplesSceneLoadsAndRunsWithoutErrorsBeyondTheIndexers) {
+  engine::Log::Capture log;
+  test::TestWorld world;
+  engine::TypeRegistry types;
+  engine::registerEngineTypes(types);
+  Vorn::registerFrameworkTypes(types);
+  engine::AssetStore assets{DIGFALL_CONTENT_DIR, types};
+  engine::ObjectBuilder builder{world.runtime, types, assets};
+  engine::ContentScenes scenes{DIGFALL_CONTENT_DIR, builder};
+  world.runtime.setSceneSource(&scenes);
+  ASSERT_NE(world.runtime.loadScene("Samples"), nullptr);
+  world.seconds(2.5f);
+  int errors = 0;
+  for (const engine::LogEntry& line : log.lines()) errors += line.level == engine::LogLevel::Error;
+  EXPECT_EQ(errors, 1) << log.text();
+  EXPECT_TRUE(log.contains("'strength' cannot be found in data!"));
+  EXPECT_TRUE(log.contains("e.PropertyName"));
+  EXPECT_TRUE(world.runtime.findObjectsOfType<DispatcherNoNeedRemoveListenerTest>().empty());
+}
+
+}  // namespace
