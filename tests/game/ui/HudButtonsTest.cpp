@@ -37,7 +37,7 @@ class HudButtonsTest : public test::HudFixture {
                                                  Vorn::EventHandler<ShakeType>(&onShake));
     Vorn::Dispatcher::instance()->add<Vorn::ObjectPayload>(Events::SWITCH_ITEM_UI_CLICKED, listener,
                                                            Vorn::EventHandler<Vorn::ObjectPayload>(&onSwitch));
-    auto* levels = runtime.createObject("LevelManager")->addComponent<LevelManager>();
+    auto levels = runtime.createObject("LevelManager")->addComponent<LevelManager>();
     engine::setField(*levels, "_dataSO", refTo(data));
   }
   static void click(engine::Button* button) {
@@ -45,7 +45,7 @@ class HudButtonsTest : public test::HudFixture {
     button->onPointerClick(pointer);
   }
   engine::CanvasGroup* hintObject(const char* name) {
-    auto* hint = makeUi(name)->addComponent<engine::CanvasGroup>();
+    auto hint = makeUi(name)->addComponent<engine::CanvasGroup>();
     hints.push_back(hint);
     return hint;
   }
@@ -67,7 +67,7 @@ class ShakeBallsUITest : public HudButtonsTest {
     label = makeUi("Seconds", &o->transform())->addComponent<engine::Text>();
     // Fields first, as the scene loader sets them before the creation hook.
     o->setActive(false);
-    auto* shake = o->addComponent<ShakeBallsUI>();
+    auto shake = o->addComponent<ShakeBallsUI>();
     engine::setField(*shake, "_hintPopupCanvasGroup", refTo(*hint));
     engine::setField(*shake, "_progress", refTo(*progress));
     engine::setField(*shake, "_progressText", refTo(*label));
@@ -168,7 +168,7 @@ class SwitchItemUITest : public HudButtonsTest {
     button = o->addComponent<engine::Button>();
     rotater = makeUi("Arrows", &o->transform())->addComponent<VornCore::RotaterUI>();
     o->setActive(false);
-    auto* ui = o->addComponent<SwitchItemUI>();
+    auto ui = o->addComponent<SwitchItemUI>();
     engine::setField(*ui, "_hintPopupCanvasGroup", refTo(*hint));
     engine::setField(*ui, "_image", refTo(*image));
     engine::setField(*ui, "_rotater", refTo(*rotater));

@@ -255,7 +255,7 @@ class PausePopupTest : public PopupTest {
     engine::GameObject* o = part(name);
     o->addComponent<engine::Image>();
     o->addComponent<engine::Button>();
-    auto* button = o->addComponent<StateButtonUI>();
+    auto button = o->addComponent<StateButtonUI>();
     button->stateInfos() = {{StateButtonUI::State::Off, &offSprite}, {StateButtonUI::State::On, &onSprite}};
     return button;
   }
@@ -327,10 +327,10 @@ class StateButtonUITest : public test::HudFixture {};
 TEST_F(StateButtonUITest, AStateWithoutAPictureKeepsTheCurrentOneAndNoToggleActionChangesNothing) {
   engine::SpriteAsset scene, on;
   engine::GameObject* o = makeUi("Toggle");
-  auto* image = o->addComponent<engine::Image>();
+  auto image = o->addComponent<engine::Image>();
   image->sprite = &scene;
-  auto* button = o->addComponent<engine::Button>();
-  auto* toggle = o->addComponent<StateButtonUI>();
+  auto button = o->addComponent<engine::Button>();
+  auto toggle = o->addComponent<StateButtonUI>();
   toggle->stateInfos() = {{StateButtonUI::State::On, &on}};
   int clicks = 0;
   toggle->onClick().connect([&] { ++clicks; });
