@@ -374,7 +374,23 @@ def hint_bubble(width, height):
     return [(grow(union(body, tail), 5), INK), (union(body, tail), CREAM)]
 
 
+def flat_round(fill, size=128):
+    """A round face without a drop shadow: it looks the same however it is turned."""
+    c = size / 2
+    return [(circle(c, c, c - 3), INK), (circle(c, c, c - 8), fill), (ring(c, c, c - 12, 3), hex_colour("ffffff", 90))]
+
+
+def on_face(face, glyph, scale=0.72):
+    """A glyph drawn over a button face, shrunk about the centre."""
+    def shrink(shape):
+        return lambda x, y: shape(C + (x - C) / scale, C + (y - C) / scale) * scale
+    return face + [(shrink(shape), colour) for shape, colour in glyph]
+
+
 PANELS = {
+    "button_shake": lambda: on_face(round_button(BLUE, BLUE_DARK), shake()),
+    "button_shake_cooling": lambda: on_face(round_button(GREY, STEEL_DARK), shake()),
+    "button_switch": lambda: on_face(flat_round(BLUE), switch()),
     "panel_popup": lambda: panel(450, 560, CREAM, PANEL_EDGE),
     "panel_bar": lambda: panel(260, 60, hex_colour("2b2140", 200), hex_colour("140f22", 220), 28),
     "button_green": lambda: button(200, 80, GREEN, GREEN_DARK),
