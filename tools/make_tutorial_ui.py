@@ -3,7 +3,7 @@
 
     tools/make_tutorial_ui.py
 
-VideoTutorialPopup.json  the video tutorial popup on its own canvas: the container (child 0,
+VideoTutorialPopup.json  the video tutorial popup, which the game canvas holds: the container (child 0,
                          faded in) with the dimmed backdrop, the unlock group (title, tool name,
                          tool icon), the video group (the clip's screen and the description) and
                          the got-it button; the touch blocker beside it.
@@ -138,7 +138,7 @@ def video_tutorial_popup():
                         "itemUnlockShowDuration": 2, "videoTutorialFadeInDuration": 0.3},
     )
     # Child 0 is the faded container; the blocker lies over it while the popup waits.
-    root = t.ui("VideoTutorialPopup", canvas(t, 40) + [popup], [container, blocker], stretch=True)
+    root = t.ui("VideoTutorialPopup", [popup], [container, blocker], stretch=True)
     return {"name": "VideoTutorialPopup", "objects": [root]}
 
 
