@@ -159,10 +159,11 @@ def tutorial_hints(name, message, arrow_angle):
         bar("HeadRight", [0.32, 0.28, 0], [0.3, 1.1, 1], 45),
     ], position=[0, 1.8, -0.5], rotation=[0, 0, arrow_angle])
 
+    # The hints' canvases sort under the game canvas, so its popups cover them.
     label_text = t.text(message, 56, color=(1, 1, 1, 1),
                         horizontalOverflow=1, verticalOverflow=1, raycastTarget=False)
     label = t.ui("Label", [label_text], size=(900, 100))
-    text_canvas = t.ui("TextCanvas", [t.component("Canvas", sortingOrder=6)], [label], stretch=True)
+    text_canvas = t.ui("TextCanvas", [t.component("Canvas", sortingOrder=-1)], [label], stretch=True)
     text_hint = t.node("HintText", [t.component("VornCore.SceneTutorialText", _text=ref(label_text))],
                        [text_canvas], position=[0, -2.6, 0])
 
@@ -175,7 +176,7 @@ def tutorial_hints(name, message, arrow_angle):
     swing = t.ui("SwingingFinger", [hand_group], [hand_holder], anchor=(0.5, 0.32), size=(360, 200))
     swing["components"].append(t.component("UITutorial", _canvasGroup=ref(hand_group), _handImage=ref(hand_holder),
                                            _speed=2))
-    hand_canvas = t.ui("HandCanvas", canvas(t, 6), [swing], stretch=True)
+    hand_canvas = t.ui("HandCanvas", canvas(t, -1), [swing], stretch=True)
 
     root = t.node(name, [], [arrow, text_hint, hand_canvas])
     return {"name": name, "objects": [root]}

@@ -41,7 +41,7 @@ constexpr int kGameFramesPerClipFrame = 4;
 // After the game scene appears: its loading screen fades out and the level's balls settle.
 constexpr int kSettleFrames = 240;
 // The clip runs on this long after the script's last touch.
-constexpr int kTailFrames = 150;
+constexpr int kTailFrames = 210;
 
 struct ClipPlan {
   const char* name;
@@ -50,13 +50,17 @@ struct ClipPlan {
   int doorHealth;
 };
 
+// The balls wait in a pocket high up for the drills, which dig to it from the platform (two, at
+// the ends of the double drill's forks); lower down for the thrown tools, whose blast opens it
+// towards the door. The door holds out, so the
+// clip never reaches the level's end and its popup.
 const ClipPlan kPlans[] = {
-    {"Drill", "data/items/Drill.json", "templates/levels/Tutorial1_Floor0.json", 10},
-    {"DoubleDrill", "data/items/DoubleDrill.json", "templates/levels/Tutorial1_Floor0.json", 10},
-    {"PogoDrill", "data/items/PogoDrill.json", "templates/levels/Tutorial1_Floor0.json", 10},
-    {"Bomb", "data/items/Bomb.json", "templates/levels/Tutorial1_Floor0.json", 10},
-    {"Grenade", "data/items/Grenade.json", "templates/levels/Tutorial1_Floor0.json", 10},
-    {"DirectionalDrill", "data/items/DirectionalDrill.json", "templates/levels/Tutorial1_Floor0.json", 10},
+    {"Drill", "data/items/Drill.json", "templates/clips/ClipPocketHigh.json", 40},
+    {"DoubleDrill", "data/items/DoubleDrill.json", "templates/clips/ClipPocketsTwin.json", 40},
+    {"PogoDrill", "data/items/PogoDrill.json", "templates/clips/ClipPocketHigh.json", 40},
+    {"Bomb", "data/items/Bomb.json", "templates/clips/ClipPocketLow.json", 40},
+    {"Grenade", "data/items/Grenade.json", "templates/clips/ClipPocketLow.json", 40},
+    {"DirectionalDrill", "data/items/DirectionalDrill.json", "templates/clips/ClipPocketMid.json", 40},
 };
 
 int fail(const std::string& what) {
