@@ -238,7 +238,7 @@ TEST(GameplayFlow, BallsAtRestEndTheRaceAtOnceThenTheCameraWaitsAndSlides) {
             (std::vector<std::string>{"GATE_DESTROYED", "DISABLE_INPUT", "NEXT_LEVEL_PART_TRANSITION_ON", kRaceByBalls,
                                       "camera moves", "ENABLE_INPUT", "NEXT_LEVEL_PART_TRANSITION_OFF",
                                       "LEVEL_PART_COMPLETED"}));
-  EXPECT_EQ(moments[2].frame, 0) << "input goes off with the door";
+  EXPECT_EQ(moments[2].frame, 0) << "input goes off and the transition begins with the door";
   int race = moments[3].frame;
   EXPECT_GE(race, 5) << "the settle check scans every 0.1 s and reports one scan after the first still one";
   EXPECT_LE(race, 8);
