@@ -29,14 +29,26 @@ Preferences::~Preferences() {
 }
 
 void Preferences::load() {
+  if (isMissing(_file)) return;
   std::optional<std::string> text = readFile(_file);
-  if (!text) return;
+  if (!text) {
+    // Writing our defaults over a file we could not read would lose what it holds.
+    _leaveFileAlone = true;
+    Log::error("[Preferences] '" + _file.string() + "' cannot be read; preferences will not be saved over it");
+    return;
+  }
   auto parsed = parseJson(*text);
   if (!parsed || !parsed.value().is_object()) {
     fs::path bad = _file;
     bad += ".bad";
     std::error_code ec;
     fs::rename(_file, bad, ec);
+    if (ec) {
+      _leaveFileAlone = true;
+      Log::error("[Preferences] Corrupt preferences file '" + _file.string() + "' could not be moved aside (" +
+                 ec.message() + "); preferences will not be saved over it");
+      return;
+    }
     Log::error("[Preferences] Corrupt preferences file '" + _file.string() + "' (" +
                (parsed ? std::string("not a JSON object") : parsed.error()) + ") moved to '" + bad.string() +
                "'; starting with empty preferences");
@@ -120,7 +132,7 @@ void Preferences::set(std::string_view key, Value value) {
 
 bool Preferences::save() {
   if (!_dirty) return true;
-  if (_file.empty()) return false;
+  if (_file.empty() || _leaveFileAlone) return false;
   json doc = json::object();
   for (const auto& [key, value] : _values) {
     std::visit([&, &k = key](const auto& v) { doc[k] = v; }, value);

@@ -13,7 +13,8 @@ class DataFolder;
 // Key-value store of ints, floats and strings kept as "prefs.json" in the data folder. Reading a
 // key as another type than it was stored gives the default. save() writes atomically; an
 // instance with unsaved changes saves on destruction. A file that is not a JSON object is moved
-// aside to "prefs.json.bad" and the store starts empty.
+// aside to "prefs.json.bad" and the store starts empty. A file that exists but cannot be read (or
+// moved aside) is never written over: the store starts empty and save() refuses.
 class Preferences {
  public:
   static constexpr std::string_view kFileName = "prefs.json";
@@ -34,7 +35,8 @@ class Preferences {
   void setFloat(std::string_view key, float value);
   void setString(std::string_view key, std::string_view value);
 
-  // Writes the file if anything changed since the last save; false when the write failed.
+  // Writes the file if anything changed since the last save; false when the write failed or the
+  // file on disk could not be read.
   bool save();
   bool dirty() const { return _dirty; }
 
@@ -49,6 +51,7 @@ class Preferences {
   std::filesystem::path _file;
   std::map<std::string, Value, std::less<>> _values;
   bool _dirty = false;
+  bool _leaveFileAlone = false;
 };
 
 }  // namespace engine

@@ -157,6 +157,11 @@ engine::Result<std::string> EncryptedDatabase::DecryptString(std::string_view ke
 
 bool EncryptedDatabase::writeSaveFile() {
   if (_saveData.empty()) return true;
+  if (_leaveSaveFileAlone) {
+    engine::Log::error("[EncryptedDatabase::Save] the save file could not be read or copied aside at launch; "
+                       "progress is not saved over it");
+    return false;
+  }
   const std::string* key = saveKey("[EncryptedDatabase::Save]");
   if (!key) return false;
   auto file = dataPath(kSaveFileName);
@@ -179,7 +184,7 @@ bool EncryptedDatabase::writeSaveFile() {
   return true;
 }
 
-void EncryptedDatabase::keepBadCopy(const std::filesystem::path& file) {
+bool EncryptedDatabase::keepBadCopy(const std::filesystem::path& file) {
   std::filesystem::path copy = file;
   copy += kBadSuffix;
   std::error_code ec;
@@ -189,9 +194,10 @@ void EncryptedDatabase::keepBadCopy(const std::filesystem::path& file) {
   }
   if (std::filesystem::copy_file(file, copy, ec)) {
     engine::Log::error("[EncryptedDatabase] the unreadable file is kept as " + copy.filename().string());
-  } else {
-    engine::Log::error("[EncryptedDatabase] the unreadable file could not be copied aside: " + ec.message());
+    return true;
   }
+  engine::Log::error("[EncryptedDatabase] the unreadable file could not be copied aside: " + ec.message());
+  return false;
 }
 
 void EncryptedDatabase::Load() {
@@ -211,12 +217,13 @@ void EncryptedDatabase::Load() {
   auto text = engine::readFile(*file);
   if (!text) {
     engine::Log::error("[EncryptedDatabase::Load] the save file could not be read");
+    _leaveSaveFileAlone = !keepBadCopy(*file);
     return;
   }
   auto plain = DecryptString(*key, *text);
   if (!plain) {
     engine::Log::error("[EncryptedDatabase::Load] " + plain.error());
-    keepBadCopy(*file);
+    _leaveSaveFileAlone = !keepBadCopy(*file);
     return;
   }
   auto parsed = engine::parseJson(plain.value());
@@ -226,14 +233,14 @@ void EncryptedDatabase::Load() {
     engine::Log::error("[EncryptedDatabase::Load] " +
                        (parsed ? "the save holds " + std::string(parsed.value().type_name()) + ", not an object"
                                : parsed.error()));
-    keepBadCopy(*file);
+    _leaveSaveFileAlone = !keepBadCopy(*file);
     return;
   }
   nlohmann::json& document = parsed.value();
   runMigrations(document);
   if (!mergeDocument(document, "[EncryptedDatabase::Load]")) {
     // The good members are in; the file keeps the bad one until the next write, and the copy after.
-    keepBadCopy(*file);
+    _leaveSaveFileAlone = !keepBadCopy(*file);
     return;
   }
   if (!_pendingMarks.empty()) Save();

@@ -82,8 +82,9 @@ class EncryptedDatabase : public SingletonDontDestroy<EncryptedDatabase> {
 
   // The data folder path of a file, or empty (logged) when no environment is bound.
   static std::optional<std::filesystem::path> dataPath(std::string_view relative);
-  // Keeps an unreadable file beside the one the next write makes, never over an earlier copy.
-  static void keepBadCopy(const std::filesystem::path& file);
+  // Keeps an unreadable file beside the one the next write makes, never over an earlier copy;
+  // false when it could not be copied.
+  static bool keepBadCopy(const std::filesystem::path& file);
   static std::string keyOf(const BaseScriptableObject& asset);
 
  private:
@@ -96,6 +97,8 @@ class EncryptedDatabase : public SingletonDontDestroy<EncryptedDatabase> {
   std::vector<engine::Ref<BaseDatabaseMigration>> _migrations;
   // Marks of migrations whose result is not on disk yet.
   std::vector<std::string> _pendingMarks;
+  // Set when the save on disk could neither be read nor copied aside: writing would lose it.
+  bool _leaveSaveFileAlone = false;
 
   static inline const SaveEnvironment* _environment = nullptr;
   static inline std::optional<engine::Result<std::string>> ENCRYPT_KEY;

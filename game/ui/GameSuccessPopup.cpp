@@ -8,7 +8,7 @@
 #include "framework/helpers/AppConstants.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/data/InventoryManager.h"
-#include "game/level/LevelManager.h"
+#include "game/level/GameManager.h"
 #include "game/ui/MenuSceneLoad.h"
 #include "game/ui/PopupReveal.h"
 
@@ -121,10 +121,10 @@ void GameSuccessPopup::onContinueAction() {
     inventory->increase(_countReward);
   else
     engine::Log::error("[GameSuccessPopup] no inventory manager: the reward is not paid");
-  if (LevelManager* levels = LevelManager::instance())
-    levels->nextLevel();
+  if (GameManager* game = GameManager::instance())
+    game->increaseLevel();
   else
-    engine::Log::error("[GameSuccessPopup] no level manager: the level does not advance");
+    engine::Log::error("[GameSuccessPopup] no game manager: the level does not advance");
   hide(0.f, false);
   loadMenuScene(Scenes::GameScene);
 }

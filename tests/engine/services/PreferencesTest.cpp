@@ -5,6 +5,7 @@
 #include "engine/services/AtomicFile.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Log.h"
+#include "support/ActingAsNobody.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -76,6 +77,24 @@ TEST_F(PreferencesTest, CorruptFileIsMovedAside) {
     EXPECT_EQ(engine::Preferences(folder).getInt("level"), 1);
     fs::remove(file());
   }
+}
+
+TEST_F(PreferencesTest, UnreadableFileIsNeverWrittenOver) {
+  const std::string text = R"({"haptic": 1, "level": 42})";
+  ASSERT_TRUE(engine::writeAtomically(*folder.path("prefs.json"), text));
+  fs::permissions(file(), fs::perms::none);
+  engine::Log::Capture log;
+  {
+    test::ActingAsNobody nobody;
+    ASSERT_TRUE(nobody.works());
+    engine::Preferences prefs(folder);
+    EXPECT_FALSE(prefs.hasKey("level"));
+    prefs.setInt("level", 1);
+    EXPECT_FALSE(prefs.save());
+  }  // the destructor's save refuses too
+  EXPECT_TRUE(log.contains("prefs.json' cannot be read; preferences will not be saved over it")) << log.text();
+  fs::permissions(file(), fs::perms::owner_read);
+  EXPECT_EQ(engine::readFile(file()), text);
 }
 
 TEST_F(PreferencesTest, NonFiniteFloatIsRefused) {

@@ -18,6 +18,7 @@
 #include "engine/services/Settings.h"
 #include "game/data/DataSO.h"
 #include "game/data/InventorySO.h"
+#include "tests/support/ActingAsNobody.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -284,6 +285,30 @@ TEST_F(DatabaseTest, MigrationMarkIsStoredOnlyAfterTheWriteAndAppliedOnesAreSkip
   EXPECT_FALSE(_preferences.hasKey("DB_MIG_new"));
   runtime.frame(1.f / 60.f);
   EXPECT_EQ(_preferences.getInt("DB_MIG_new"), 1);
+}
+
+// A save that cannot even be copied aside is the only copy of the progress: nothing writes over it.
+TEST_F(DatabaseTest, ASaveThatCannotBeReadIsNeverWrittenOver) {
+  writeSave(R"({"DataSO":{"level":42}})");
+  const std::string old = fileText(saveFile());
+  fs::permissions(saveFile(), fs::perms::none);
+  engine::Log::Capture log;
+  CountingDatabase* database = nullptr;
+  {
+    test::ActingAsNobody nobody;
+    ASSERT_TRUE(nobody.works());
+    database = makeDatabase();
+  }
+  EXPECT_EQ(data.level, 3);
+  data.level = 4;
+  database->SaveImmediately();
+  for (int i = 0; i < 120; ++i) runtime.frame(1.f / 60.f);
+  EXPECT_EQ(database->writes, 0);
+  EXPECT_TRUE(log.contains("the unreadable file could not be copied aside")) << log.text();
+  EXPECT_TRUE(log.contains("progress is not saved over it")) << log.text();
+  fs::permissions(saveFile(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fileText(saveFile()), old);
+  EXPECT_FALSE(fs::exists(_temp.path() / "savegame.sdata.bad"));
 }
 
 TEST_F(DatabaseTest, FailedWriteKeepsTheOldFileAndIsRetried) {
