@@ -52,7 +52,7 @@ TUTORIALS = {"DoubleDrill": "DoubleDrill", "PogoDrill": "PogoDrill", "Bomb": "Bo
 
 # ---- content ----
 
-def write_part(name, generators=(), gates=(), obstacles=(), caves=(), walls=False):
+def write_part(name, generators=(), gates=(), obstacles=(), caves=(), walls=False, extra=()):
     ids = iter(range(101, 1000))
     gen_parent, gate_parent, obs_parent = next(ids), next(ids), next(ids)
 
@@ -71,6 +71,7 @@ def write_part(name, generators=(), gates=(), obstacles=(), caves=(), walls=Fals
                 {"id": obs_parent, "name": "Obstacles", "children": obs}]
     if caves:
         children.append({"name": "Caves", "children": [cave(i, c) for i, c in enumerate(caves)]})
+    children += list(extra)
     if walls:
         # A pogo drill's bounce opens the ground's side: these keep the balls in.
         children.append({"name": "SideWalls", "children": [
@@ -195,8 +196,10 @@ D2 = ["Drill", "Drill"]
 ALL = []  # (name, tutorial, parts); a part: dict of the fields below
 
 
-def P(gens=(), gates=(), obs=(), caves=(), health=20, items=D2, shots=(), walls=False):
-    return dict(gens=gens, gates=gates, obs=obs, caves=caves, health=health, items=items, shots=shots, walls=walls)
+def P(gens=(), gates=(), obs=(), caves=(), health=20, items=D2, shots=(), walls=False, extra=()):
+    """extra: further objects of the part as they stand in its file (the tutorial levels' hints)."""
+    return dict(gens=gens, gates=gates, obs=obs, caves=caves, health=health, items=items, shots=shots, walls=walls,
+                extra=extra)
 
 
 def L(name, *parts, tutorial=None):
@@ -253,8 +256,12 @@ def diagonal_escape(side=1, balls=22, gates=(), obs=None, health=18, items=None)
 
 # ---- the levels, in the order they are played ----
 
-L("Tutorial1", P([(5, 12, 20)], health=10, shots=[("drill", 5, 12)]))
-L("Tutorial2", P([(2.5, 12, 20)], health=12, shots=[("drill", 2.5, 12)]))
+def hints(name):
+    return [{"template": "templates/ui/%sHints.json" % name, "position": [5, 6, 0]}]
+
+
+L("Tutorial1", P([(5, 12, 20)], health=10, shots=[("drill", 5, 12)], extra=hints("Tutorial1")))
+L("Tutorial2", P([(2.5, 12, 20)], health=12, shots=[("drill", 2.5, 12)], extra=hints("Tutorial2")))
 L("Level01", P([(5, 12.5, 20)], [("x2", 5, 7)], health=25, shots=[("drill", 5, 12.5)]))
 L("Level02", P([(7.5, 12.5, 20)], [("x2", line_x(7.5, 12.5, 7), 7)], health=30, shots=[("drill", 7.5, 12.5)]))
 # Two pockets, two tunnels.
@@ -336,7 +343,7 @@ def main():
         for old in TEMPLATES.glob(name + "_Floor*.json"):
             old.unlink()
         written = [(write_part("%s_Floor%d" % (name, k), p["gens"], p["gates"], p["obs"], p["caves"],
-                               p["walls"]),
+                               p["walls"], p["extra"]),
                     p["health"], p["items"]) for k, p in enumerate(parts)]
         write_level(name, written, TUTORIALS.get(tutorial) if tutorial else None)
         frame, shots = FIRST_SHOT, []
