@@ -267,7 +267,8 @@ def main_menu_canvas():
     root = b.obj("MainMenuCanvas", stretch(), [
         b.comp("Canvas"),
         b.comp("CanvasScaler", referenceResolution=[1080, 1920], matchWidthOrHeight=0.5),
-        b.comp("MainMenuCanvasUI", _levelText=ref(level_text), _playButton=ref(play_button))], [
+        b.comp("MainMenuCanvasUI", _levelText=ref(level_text), _dataSO="data/DataSO.json",
+               _playButton=ref(play_button))], [
         label(b, "Title", "DIGFALL", 140, (0, 400), (900, 200), GOLD),
         b.obj("LevelText", rect((0, 120), (800, 120)), [level_text]),
         # Where the level scripts press Play: (0.5, 0.656) of the screen.
