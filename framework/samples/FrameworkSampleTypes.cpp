@@ -1,6 +1,7 @@
 #include "framework/samples/FrameworkSampleTypes.h"
 
 #include "engine/serial/TypeRegistry.h"
+#include "framework/samples/AsyncAwait_Instead_Of_Coroutines.h"
 #include "framework/samples/ComponentA.h"
 #include "framework/samples/ComponentB.h"
 #include "framework/samples/CustomCoroutineTest.h"
@@ -10,6 +11,7 @@
 #include "framework/samples/SingletonClassTestScript.h"
 
 void registerFrameworkSampleTypes(engine::TypeRegistry& registry) {
+  registry.add<AsyncAwait_Instead_Of_Coroutines>("AsyncAwait_Instead_Of_Coroutines");
   registry.add<ComponentA>("ComponentA");
   registry.add<ComponentB>("ComponentB");
   registry.add<CustomCoroutineTest>("CustomCoroutineTest");

@@ -6,8 +6,10 @@
 #include "engine/scene/ContentScenes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/Log.h"
+#include "engine/time/Time.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/events/Dispatcher.h"
+#include "framework/samples/AsyncAwait_Instead_Of_Coroutines.h"
 #include "framework/samples/ComponentA.h"
 #include "framework/samples/ComponentB.h"
 #include "framework/samples/CustomCoroutineTest.h"
@@ -124,6 +126,18 @@ TEST_F(FrameworkSamplesTest, ALocalRaiseFourSecondsInReachesOnlyTheRaisersOwnObj
     world.runtime.destroyImmediate(other);
     world.runtime.destroyImmediate(raiser);
   }
+}
+
+TEST_F(FrameworkSamplesTest, AnAwaitedTimeSpanWaitsInRealTimeWhateverTheTimeScale) {
+  world.runtime.createObject("Awaiting")->addComponent<AsyncAwait_Instead_Of_Coroutines>();
+  world.frames(1);
+  EXPECT_TRUE(log.contains("Wait for 1 second: Time: "));
+  engine::Time::setTimeScale(0.f);
+  world.seconds(0.9f);
+  EXPECT_FALSE(log.contains("Done: Time: "));
+  world.seconds(0.2f);
+  engine::Time::setTimeScale(1.f);
+  EXPECT_TRUE(log.contains("Done: Time: "));
 }
 
 TEST(FrameworkSamplesSceneTest, SamplesSceneLoadsAndRunsWithoutErrorsBeyondTheIndexers) {

@@ -12,6 +12,9 @@
 #include "engine/serial/FieldAccess.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/debug/DebugUI.h"
 #include "support/TestWorld.h"
 
@@ -140,6 +143,50 @@ TEST_F(ControlPanelTest, ButtonsRunTheActionTheyNameAndUnknownNamesAreRefused) {
   EXPECT_EQ(engine::Time::timeScale(), 2.f);
   engine::Time::setTimeScale(1.f);
   EXPECT_FALSE(second->runAction("addSpped", 0));
+}
+
+TEST_F(ControlPanelTest, ControlsMirrorTheSavedAndTuningValuesAndChangeThem) {
+  DataSO data;
+  VornCore::ConfigSO config;
+  data.level = 7;
+  data.disableAds = true;
+  config.addForceDuplicatedBalls = true;
+  config.spawnAnimationType = BallSpawnAnimationType::DistributedRNG;
+  engine::GameObject* root = world.makeUi("Wired");
+  root->setActive(false);
+  engine::Text* levelText = world.makeUi("Level", &root->transform())->addComponent<engine::Text>().get();
+  engine::Toggle* skipAds = world.makeUi("SkipAds", &root->transform())->addComponent<engine::Toggle>().get();
+  engine::Toggle* addForce = world.makeUi("AddForce", &root->transform())->addComponent<engine::Toggle>().get();
+  engine::Dropdown* spawn = world.makeUi("Spawn", &root->transform())->addComponent<engine::Dropdown>().get();
+  engine::GameObject* wiredPanel = world.makeUi("Panel", &root->transform());
+  ControlPanelController* wired = root->addComponent<ControlPanelController>().get();
+  engine::setField(*wired, "data", test::TestWorld::refTo(data));
+  engine::setField(*wired, "configSO", test::TestWorld::refTo(config));
+  engine::setField(*wired, "levelText", test::TestWorld::refTo(*levelText));
+  engine::setField(*wired, "skipAdstoggle", test::TestWorld::refTo(*skipAds));
+  engine::setField(*wired, "addForceToggle", test::TestWorld::refTo(*addForce));
+  engine::setField(*wired, "spawnAniamtionDD", test::TestWorld::refTo(*spawn));
+  engine::setField(*wired, "panel", test::TestWorld::refTo(*wiredPanel));
+  skipAds->setIsOnWithoutNotify(false);
+  root->setActive(true);
+  frame();
+
+  EXPECT_FALSE(wiredPanel->activeSelf());
+  EXPECT_EQ(levelText->text(), "Level: 7");
+  EXPECT_TRUE(skipAds->isOn());
+  EXPECT_TRUE(addForce->isOn());
+  EXPECT_EQ(spawn->options(), (std::vector<std::string>{"Default", "DistributedRNG"}));
+  EXPECT_EQ(spawn->value(), 1);
+
+  skipAds->setIsOn(false);
+  addForce->setIsOn(false);
+  spawn->setValue(0);
+  EXPECT_FALSE(data.disableAds);
+  EXPECT_FALSE(config.addForceDuplicatedBalls);
+  EXPECT_EQ(config.spawnAnimationType, BallSpawnAnimationType::Default);
+  wired->increaseLevel(3);
+  EXPECT_EQ(data.level, 10);
+  EXPECT_EQ(levelText->text(), "Level: 10");
 }
 
 TEST_F(ControlPanelTest, DebugUiShowsAndHidesTheConsoleFollowingItsState) {

@@ -22,6 +22,8 @@
 #include "game/level/GameplayManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelManager.h"
+#include "game/ui/GameFailurePopup.h"
+#include "game/ui/GameSuccessPopup.h"
 #include "game/ui/MenuSceneLoad.h"
 #include "support/HeadlessGame.h"
 
@@ -72,6 +74,13 @@ class ControlPanelFlowTest : public ::testing::Test {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto plain = Vorn::DB::EncryptedDatabase::DecryptString(kSaveKey, text);
     return plain.ok() ? nlohmann::json::parse(plain.value(), nullptr, false) : nlohmann::json();
+  }
+  // A popup shows its first child, the panel it fades in.
+  template <class Popup>
+  static Popup* shownPopup() {
+    Popup* popup = engine::SceneRuntime::current().findObjectOfType<Popup>(true);
+    engine::Transform* panel = popup && popup->transform().childCount() > 0 ? popup->transform().getChild(0) : nullptr;
+    return panel && panel->gameObject().activeInHierarchy() ? popup : nullptr;
   }
   static const VornCore::LevelSO* loadedLevel() {
     VornCore::GameplayManager* gameplay = VornCore::GameplayManager::instance();
@@ -132,21 +141,24 @@ void onFailed(engine::Object*, Vorn::Event<GameFailType>& event) {
   outcomes.push_back("fail " + std::string(gameFailTypeName(event.data())));
 }
 
-TEST_F(ControlPanelFlowTest, AForcedOutcomeReachesTheLevelFlowOnceAndNoOtherFollows) {
+TEST_F(ControlPanelFlowTest, AForcedOutcomeReachesTheLevelFlowOnceAndItsPopupFollowsTheMenusDelay) {
   struct Case {
     const char* name;
     std::vector<void (ControlPanelController::*)()> presses;
     std::vector<std::string> outcomes;
+    bool success;
   };
   const Case cases[] = {
       {"success",
        {&ControlPanelController::onLevelCompletePressed, &ControlPanelController::onLevelCompletePressed,
         &ControlPanelController::onLevelFailedPressed},
-       {"complete"}},
+       {"complete"},
+       true},
       {"failure",
        {&ControlPanelController::onLevelFailedPressed, &ControlPanelController::onLevelFailedPressed,
         &ControlPanelController::onLevelCompletePressed},
-       {"fail Default"}},
+       {"fail Default"},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -158,6 +170,16 @@ TEST_F(ControlPanelFlowTest, AForcedOutcomeReachesTheLevelFlowOnceAndNoOtherFoll
     for (auto press : c.presses) (controller->*press)();
     game.runFrames(1);
     EXPECT_EQ(outcomes, c.outcomes);
+    EXPECT_EQ(shownPopup<VornCore::GameSuccessPopup>(), nullptr);
+    EXPECT_EQ(shownPopup<VornCore::GameFailurePopup>(), nullptr);
+    game.runFrames(66);  // past the game menu's 1 s
+    EXPECT_EQ(shownPopup<VornCore::GameSuccessPopup>() != nullptr, c.success);
+    VornCore::GameFailurePopup* failure = shownPopup<VornCore::GameFailurePopup>();
+    EXPECT_EQ(failure != nullptr, !c.success);
+    if (failure) {
+      EXPECT_EQ(failure->failType(), GameFailType::Default);
+    }
+    EXPECT_EQ(outcomes, c.outcomes) << "nothing else ends the level meanwhile";
     dispatcher->remove<Vorn::ObjectPayload>(Events::LEVEL_COMPLETED.name,
                                             Vorn::EventHandler<Vorn::ObjectPayload>(&onCompleted));
     dispatcher->remove<GameFailType>(Events::LEVEL_FAILED.name, Vorn::EventHandler<GameFailType>(&onFailed));
