@@ -246,7 +246,7 @@ def game_canvas():
 
     popups = []
     children = [hud]
-    for kind in ("GameSuccessPopup", "GameFailurePopup", "PausePopup"):
+    for kind in ("GameSuccessPopup", "GameFailurePopup", "PausePopup", "VideoTutorialPopup"):
         component = b.comp(f"VornCore.{kind}")
         children.append(b.instance(f"templates/ui/{kind}.json", kind, components=[component]))
         popups.append(ref(component))
