@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -176,6 +177,17 @@ class FlowGame {
     for (const engine::LogEntry& line : _log.lines()) n += line.text.find(text) != std::string::npos;
     return n;
   }
+  // The frame numbers quoted by the log lines holding `text` ("Frame: '12'" or "Frame:'12'").
+  std::vector<int> quotedFrames(std::string_view text) const {
+    std::vector<int> frames;
+    static const std::regex quoted(R"(Frame: ?'(\d+)')");
+    for (const engine::LogEntry& line : _log.lines()) {
+      std::smatch m;
+      if (line.text.find(text) != std::string::npos && std::regex_search(line.text, m, quoted))
+        frames.push_back(std::stoi(m[1]));
+    }
+    return frames;
+  }
   std::vector<std::string> names(const std::vector<Moment>& moments) const {
     std::vector<std::string> out;
     for (const Moment& m : moments) out.push_back(m.what);
@@ -263,6 +275,12 @@ TEST(GameplayFlow, ABallStillRollingLetsTheDelayedCallWin) {
   EXPECT_NEAR(moments[3].frame, 2 * kSecond, 1) << "maxLevelCompleteDelay";
   EXPECT_NEAR(moments[4].frame, 4 * kSecond, 2);
   EXPECT_NEAR(moments[5].frame, 5 * kSecond, 2);
+  // The race's lines quote the game's frame count: the settle check started with the door.
+  std::vector<int> started = game.quotedFrames("[BallManager::C_StateCheck] Started");
+  std::vector<int> timedOut = game.quotedFrames(kRaceByDelay);
+  ASSERT_FALSE(started.empty());
+  ASSERT_EQ(timedOut.size(), 1u);
+  EXPECT_NEAR(timedOut[0] - started.back(), 2 * kSecond, 1);
 
   // The ball comes to rest: the race's settle check ends late and its callback finds the race run.
   int ended = game.loggedCount("[BallManager::C_StateCheck] Ended");
