@@ -4,6 +4,7 @@
 // frame without drawing, then the same frame's drawing alone.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -70,16 +71,36 @@ std::string busiestPart() {
   return best;
 }
 
-// The game in a throw-away data folder with level 1 saved as the progress, played up to its level
-// by the main menu's Play button. partTemplate replaces level 1's parts with that one part, with a
+// The numbered level with the most parts ("LevelNN.json"), 1 when none has more than one.
+int levelWithMostParts() {
+  int best = 1;
+  std::size_t mostParts = 1;
+  for (const auto& entry : std::filesystem::directory_iterator(DIGFALL_CONTENT_DIR "/data/levels")) {
+    std::string name = entry.path().stem().string();
+    if (name.rfind("Level", 0) != 0 || name.size() <= 5) continue;
+    std::ifstream in(entry.path());
+    nlohmann::json level = nlohmann::json::parse(in, nullptr, false);
+    if (level.is_discarded()) continue;
+    std::size_t parts =
+        level.value("fields", nlohmann::json::object()).value("levelDatas", nlohmann::json::array()).size();
+    if (parts > mostParts) {
+      mostParts = parts;
+      best = std::atoi(name.c_str() + 5);
+    }
+  }
+  return best;
+}
+
+// The game in a throw-away data folder with the level saved as the progress, played up to it by
+// the main menu's Play button. partTemplate replaces level 1's parts with that one part, with a
 // drill and a door that neither breaks nor fails the level while the frames are measured.
 struct Game {
   test::TempFolder data, files;
   std::unique_ptr<digfall::GameApp> app;
   engine::Ref<LoadWatch> watch;
 
-  explicit Game(const std::string& partTemplate = {}) {
-    if (!test::writeProgress(data, 1, 2)) return;
+  explicit Game(int level, const std::string& partTemplate = {}) {
+    if (!test::writeProgress(data, level, 2)) return;
     std::filesystem::path play = files.write("play.txt", "150 down 0.5 0.656\n153 up 0.5 0.656\n");
     digfall::AppOptions options;
     options.headless = true;
@@ -97,8 +118,8 @@ struct Game {
                                {"minimumNumberOfBallsFactor", 1},
                                {"levelPartPrefab", partTemplate},
                                {"itemsSO", {"data/items/Drill.json"}}};
-      auto level = app->assets().load<VornCore::LevelSO>("data/levels/Level01.json");
-      if (level) engine::setField(*level, "levelDatas", nlohmann::json::array({record}), &app->assets());
+      auto levelOne = app->assets().load<VornCore::LevelSO>("data/levels/Level01.json");
+      if (levelOne) engine::setField(*levelOne, "levelDatas", nlohmann::json::array({record}), &app->assets());
     }
     watch = app->runtime().createObject("LoadWatch")->addComponent<LoadWatch>();
     watch->listen();
@@ -122,7 +143,7 @@ struct Game {
 };
 
 void LevelLoad(benchmark::State& state) {
-  Game game;
+  Game game(int(state.range(0)));
   if (!game.ready()) {
     state.SkipWithError("the game did not reach its level");
     return;
@@ -145,7 +166,7 @@ constexpr int kDiggingFrames = 60;
 
 std::unique_ptr<Game> busyGame(benchmark::State& state) {
   static const std::string part = busiestPart();
-  auto game = std::make_unique<Game>(part);
+  auto game = std::make_unique<Game>(1, part);
   if (!game->ready()) {
     state.SkipWithError("the busiest part did not load");
     return nullptr;
@@ -179,7 +200,13 @@ void BusiestPartDrawing(benchmark::State& state) {
   }
 }
 
-BENCHMARK(LevelLoad)->Name("Level/Load")->Unit(benchmark::kMillisecond)->Iterations(20);
+// Level 1 (one part) and the level with the most parts.
+BENCHMARK(LevelLoad)
+    ->Name("Level/Load")
+    ->Arg(1)
+    ->Arg(levelWithMostParts())
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 BENCHMARK(BusiestPartFrame)
     ->Name("Level/BusiestPartFrame")
     ->Unit(benchmark::kMillisecond)
