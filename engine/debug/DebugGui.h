@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class LogConsole;
 class Texture;
 
 // The immediate-mode debug GUI that debug components draw into during a frame. Boxes are in
@@ -19,6 +20,10 @@ class DebugGui {
 
   // The texture stretched over the box, tinted; a plain box of the colour without a texture.
   virtual void drawTexture(const Rect& box, const Texture* texture, Color tint) = 0;
+
+  // The log console this GUI shows (the backquote key's), for debug tools that open it; null
+  // when it has none.
+  virtual LogConsole* logConsole() { return nullptr; }
 };
 
 }  // namespace engine

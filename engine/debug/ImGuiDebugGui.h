@@ -49,6 +49,7 @@ class ImGuiDebugGui : public DebugGui {
   void removePanel(int handle);
 
   LogConsole& console() { return _console; }
+  LogConsole* logConsole() override { return &_console; }
 
   // One raw event, before the game sees it; true when the GUI keeps it from the game.
   bool handleEvent(const SDL_Event& event);

@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/ScopedBinding.h"
 #include "engine/core/Vector2.h"
@@ -17,10 +18,12 @@ namespace engine {
 // Touches, mouse and keyboard as the game reads them during one frame. The platform queues raw
 // events; beginFrame() turns them into this frame's state, so tests drive it without a window.
 //
-// The left mouse button is touch 0. Each frame shows at most one change per button or key: a
-// press and a release that arrive together give a Began frame and then an Ended frame (the rest
-// of the queue waits a frame). After Ended or Canceled the touch is gone the next frame. Losing
-// focus cancels the touch and releases every held button and key.
+// The left mouse button is touch 0. Further fingers of a touch screen follow it in the order
+// they went down, with finger ids from 1 (the lowest one free). Each frame shows at most one
+// change per button, key or finger: a press and a release that arrive together give a Began
+// frame and then an Ended frame (the rest of the queue waits a frame). After Ended or Canceled a
+// touch is gone the next frame. Losing focus cancels every touch and releases every held button
+// and key.
 //
 // Game code reads the bound instance through Input::current(); the application binds the one it
 // feeds (ScopedBinding<Input>). Unbound, current() is an idle instance that reports no input.
@@ -40,8 +43,8 @@ class Input {
   void queue(std::span<const InputEvent> events) { _pending.insert(_pending.end(), events.begin(), events.end()); }
   void beginFrame();
 
-  int touchCount() const { return _touch ? 1 : 0; }
-  // The touch at index (only 0 exists); a Canceled default record for any other index.
+  int touchCount() const { return (_touch ? 1 : 0) + static_cast<int>(_fingers.size()); }
+  // The touch at index, below touchCount(); a Canceled default record for any other index.
   Touch getTouch(int index) const;
 
   Vector2 mousePosition() const { return _mousePosition; }
@@ -63,14 +66,24 @@ class Input {
   // Applies one event unless it would change a button or key a second time this frame.
   bool apply(const InputEvent& event);
   void pressButton(int button, bool down);
+  bool applyFinger(const InputEvent& event);
   bool changedThisFrame(int button) const;
   Vector2 flip(Vector2 windowPosition) const { return {windowPosition.x, _screenHeight - windowPosition.y}; }
 
   float _screenHeight = 0.f;
   std::deque<InputEvent> _pending;
 
+  // A finger beyond touch 0, by the platform's id.
+  struct Finger {
+    long long platformId = 0;
+    Touch touch;
+    Vector2 framePosition;  // where it was when this frame began
+    bool changed = false;   // went down or up this frame
+  };
+
   std::optional<Touch> _touch;
   Vector2 _touchFramePosition;  // where touch 0 was when this frame began
+  std::vector<Finger> _fingers;
   Vector2 _mousePosition;
   Vector2 _scroll;
 

@@ -172,6 +172,22 @@ PumpedEvents Window::pumpEvents() {
         out.input.push_back(InputEvent::mouseWheel({e.wheel.x * flip, e.wheel.y * flip}));
         break;
       }
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION: {
+        const long long id = static_cast<long long>(e.tfinger.fingerId);
+        if (e.type == SDL_FINGERDOWN && !_mouseFinger) _mouseFinger = id;
+        if (_mouseFinger == id) {
+          if (e.type == SDL_FINGERUP) _mouseFinger.reset();
+          break;
+        }
+        const ScreenSize s = size();
+        const Vector2 p{e.tfinger.x * static_cast<float>(s.width), e.tfinger.y * static_cast<float>(s.height)};
+        out.input.push_back(e.type == SDL_FINGERDOWN ? InputEvent::fingerDown(id, p)
+                            : e.type == SDL_FINGERUP ? InputEvent::fingerUp(id, p)
+                                                     : InputEvent::fingerMove(id, p));
+        break;
+      }
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         if (e.key.repeat) break;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,6 +86,9 @@ class Window {
   unsigned _subsystem;
   ScreenSize _headlessSize;
   bool _minimized = false;
+  // The touch-screen finger SDL reports as the mouse: the one that went down while no finger was
+  // the mouse. Only the other fingers become finger events.
+  std::optional<long long> _mouseFinger;
   std::vector<std::pair<int, EventHook>> _hooks;
   int _nextHook = 1;
 };

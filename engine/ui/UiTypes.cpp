@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -26,6 +27,7 @@ void registerUiTypes(TypeRegistry& registry) {
   registry.add<Text>("Text");
   registry.add<Button>("Button");
   registry.add<Toggle>("Toggle");
+  registry.add<Dropdown>("Dropdown");
   registry.add<LayoutElement>("LayoutElement");
   registry.add<HorizontalLayoutGroup>("HorizontalLayoutGroup");
   registry.add<VerticalLayoutGroup>("VerticalLayoutGroup");

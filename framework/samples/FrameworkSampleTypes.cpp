@@ -1,6 +1,9 @@
 #include "framework/samples/FrameworkSampleTypes.h"
 
 #include "engine/serial/TypeRegistry.h"
+#include "framework/samples/AsyncAwait_Instead_Of_Coroutines.h"
+#include "framework/samples/ComponentA.h"
+#include "framework/samples/ComponentB.h"
 #include "framework/samples/CustomCoroutineTest.h"
 #include "framework/samples/DispatcherNoNeedRemoveListenerTest.h"
 #include "framework/samples/IndexerSyntaxTest.h"
@@ -8,6 +11,9 @@
 #include "framework/samples/SingletonClassTestScript.h"
 
 void registerFrameworkSampleTypes(engine::TypeRegistry& registry) {
+  registry.add<AsyncAwait_Instead_Of_Coroutines>("AsyncAwait_Instead_Of_Coroutines");
+  registry.add<ComponentA>("ComponentA");
+  registry.add<ComponentB>("ComponentB");
   registry.add<CustomCoroutineTest>("CustomCoroutineTest");
   registry.add<Temp::Tests::DispatcherNoNeedRemoveListenerTest>("Temp.Tests.DispatcherNoNeedRemoveListenerTest");
   registry.add<IndexerSyntaxTest>("IndexerSyntaxTest");

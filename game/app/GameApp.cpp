@@ -57,6 +57,7 @@ GameApp::GameApp(const AppOptions& options)
       _textures(options.contentDir),
       _clips(options.contentDir),
       _videos(options.contentDir),
+      _fonts(_settings.get(engine::Settings::kFontPath).value_or(std::string(engine::FontLibrary::kDefaultFontPath))),
       _physics(_runtime),
       _physics3d(_runtime),
       _analytics(_data) {

@@ -28,6 +28,7 @@
 #include "engine/video/VideoClipCache.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Settings.h"
+#include "engine/ui/FontLibrary.h"
 #include "framework/database/SaveEnvironment.h"
 #include "game/app/AppOptions.h"
 
@@ -73,6 +74,7 @@ class GameApp {
   engine::TextureCache _textures;
   engine::AudioClipCache _clips;
   engine::VideoClipCache _videos;
+  engine::FontLibrary _fonts;  // from the font path setting
   engine::Physics2D _physics;
   engine::Physics3D _physics3d;  // adds itself to the runtime's systems
   engine::HttpClient _http;
@@ -95,6 +97,7 @@ class GameApp {
   engine::ScopedBinding<engine::AudioClipCache> _clipsBinding{&_clips};
   engine::ScopedBinding<engine::HttpClient> _httpBinding{&_http};
   engine::ScopedBinding<engine::AnalyticsBackend> _analyticsBinding{&_analytics};
+  engine::ScopedBinding<engine::FontLibrary> _fontsBinding{&_fonts};
 };
 
 }  // namespace digfall

@@ -2,6 +2,8 @@
 
 #include "engine/serial/TypeRegistry.h"
 #include "game/debug/CPIHand.h"
+#include "game/debug/ControlPanelController.h"
+#include "game/debug/DebugUI.h"
 #include "game/debug/EditorShortcutMarkers.h"
 #include "game/debug/GameStateUI.h"
 #include "game/debug/MaterialDebugger.h"
@@ -17,6 +19,8 @@ void registerDebugTypes(engine::TypeRegistry& registry) {
   registry.add<TorqueTest>("TorqueTest");
   registry.add<EasyShortCutLockInspector>("EasyShortCutLockInspector");
   registry.add<TransformShortcutsInspector>("TransformShortcutsInspector");
+  registry.add<ControlPanelController>("ControlPanelController");
+  registry.add<VornCore::DebugUI>("VornCore.DebugUI");
   registry.add<VornCore::GameStateUI>("VornCore.GameStateUI");
   registry.add<Vorn::UI::CPIHand>("Vorn.UI.CPIHand");
   registry.add<Vorn::MaterialDebugger>("Vorn.MaterialDebugger");

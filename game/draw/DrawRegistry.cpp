@@ -1,11 +1,10 @@
 #include "game/draw/DrawRegistry.h"
 
 #include "engine/serial/TypeRegistry.h"
-#include "game/draw/BombDrawModule.h"
+#include "game/draw/ArcDrawModule.h"
 #include "game/draw/DirectionalDrawModule.h"
 #include "game/draw/DoubleDrillDrawModule.h"
 #include "game/draw/DrawPathService.h"
-#include "game/draw/GrenadeDrawModule.h"
 #include "game/draw/PogoDrillDrawModule.h"
 #include "game/draw/SimpleDrillDrawModule.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/draw/BombDrawModule.h"
+#include "game/draw/ArcDrawModule.h"
 #include "game/draw/DrawPathService.h"
 #include "game/items/ArcItemDrawer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/draw/ArcDrawModule.h"
 #include "game/draw/DrawPathService.h"
-#include "game/draw/GrenadeDrawModule.h"
 #include "game/items/ArcItemDrawer.h"
 #include "game/items/BallisticArc.h"
 

@@ -47,7 +47,9 @@ TEST_F(ImGuiDebugGuiTest, DrawsAFrameOnTheSoftwareRendererAndBindsItself) {
   runtime.frame(1.f / 60.f);
   EXPECT_EQ(gui->lastFrameVertices(), 0) << "the console is hidden by default";
 
-  gui->console().setVisible(true);
+  // Debug tools reach the same console through the bound GUI.
+  ASSERT_EQ(engine::DebugGui::current()->logConsole(), &gui->console());
+  engine::DebugGui::current()->logConsole()->setVisible(true);
   for (int i = 0; i < 2; ++i) runtime.frame(1.f / 60.f);
   EXPECT_GT(gui->lastFrameVertices(), 0);
   // The console's window covers the top left of an otherwise black frame.

@@ -154,3 +154,48 @@ TEST(Input, CurrentFollowsTheBoundInstance) {
   // A destroyed instance unbinds itself.
   EXPECT_EQ(engine::Input::current().touchCount(), 0);
 }
+
+// Extra fingers, frame by frame: each touch as (fingerId, phase, position), in touch order.
+TEST(Input, ExtraFingersFollowTouchZeroInTheOrderTheyWentDown) {
+  struct Seen {
+    int fingerId;
+    TouchPhase phase;
+    Vector2 position;  // y up
+  };
+  struct Step {
+    std::vector<InputEvent> events;
+    std::vector<Seen> touches;
+  };
+  using E = InputEvent;
+  const Step steps[] = {
+      {{E::fingerDown(70, {100, 1900})}, {{1, TouchPhase::Began, {100, 20}}}},
+      {{E::mouseDown({10, 1900}), E::fingerDown(71, {200, 1900})},
+       {{0, TouchPhase::Began, {10, 20}}, {1, TouchPhase::Stationary, {100, 20}}, {2, TouchPhase::Began, {200, 20}}}},
+      {{E::fingerMove(70, {100, 1800})},
+       {{0, TouchPhase::Stationary, {10, 20}}, {1, TouchPhase::Moved, {100, 120}}, {2, TouchPhase::Stationary, {200, 20}}}},
+      // Lifted and put down again in one frame: the new press waits a frame.
+      {{E::fingerUp(70, {100, 1800}), E::fingerDown(70, {300, 1900})},
+       {{0, TouchPhase::Stationary, {10, 20}}, {1, TouchPhase::Ended, {100, 120}}, {2, TouchPhase::Stationary, {200, 20}}}},
+      // The freed id 1 goes to the next finger down.
+      {{}, {{0, TouchPhase::Stationary, {10, 20}}, {2, TouchPhase::Stationary, {200, 20}}, {1, TouchPhase::Began, {300, 20}}}},
+      {{E::fingerUp(99, {0, 0}), E::fingerDown(71, {0, 0})},
+       {{0, TouchPhase::Stationary, {10, 20}}, {2, TouchPhase::Stationary, {200, 20}}, {1, TouchPhase::Stationary, {300, 20}}}},
+      {{E::focusLost()},
+       {{0, TouchPhase::Canceled, {10, 20}}, {2, TouchPhase::Canceled, {200, 20}}, {1, TouchPhase::Canceled, {300, 20}}}},
+      {{E::fingerUp(71, {0, 0}), E::mouseUp({10, 1900})}, {}},
+  };
+  engine::Input input;
+  input.setScreenHeight(kHeight);
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    input.queue(steps[i].events);
+    input.beginFrame();
+    ASSERT_EQ(input.touchCount(), int(steps[i].touches.size())) << "step " << i;
+    for (std::size_t t = 0; t < steps[i].touches.size(); ++t) {
+      const engine::Touch touch = input.getTouch(int(t));
+      EXPECT_EQ(touch.fingerId, steps[i].touches[t].fingerId) << "step " << i << " touch " << t;
+      EXPECT_EQ(touch.phase, steps[i].touches[t].phase) << "step " << i << " touch " << t;
+      EXPECT_EQ(touch.position, steps[i].touches[t].position) << "step " << i << " touch " << t;
+    }
+    EXPECT_EQ(input.getTouch(int(steps[i].touches.size())).phase, TouchPhase::Canceled) << "past the last touch";
+  }
+}

@@ -109,3 +109,43 @@ TEST(Window, EventHooksSeeEventsFirstAndCanKeepInputFromTheGame) {
   EXPECT_EQ(seen.size(), 3u);
   EXPECT_EQ(events.input.size(), 1u);
 }
+
+// SDL reports the first finger on a touch screen as the mouse itself; the others become finger
+// events in window pixels. Once that finger lifts, the next one down is the mouse again.
+TEST(Window, FingersBeyondTheOneSdlReportsAsTheMouseBecomeFingerEvents) {
+  engine::WindowOptions options;
+  options.headlessSize = {1000, 2000};
+  auto window = Window::open(options);
+  if (!window) GTEST_SKIP() << "SDL cannot start here";
+  auto push = [](Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+  };
+  using T = engine::InputEvent::Type;
+  struct Seen {
+    T type;
+    long long finger;
+    engine::Vector2 position;
+  };
+  push(SDL_FINGERDOWN, 7, 0.1f, 0.1f);  // the mouse
+  push(SDL_FINGERDOWN, 8, 0.5f, 0.25f);
+  push(SDL_FINGERMOTION, 7, 0.2f, 0.1f);
+  push(SDL_FINGERMOTION, 8, 0.5f, 0.5f);
+  push(SDL_FINGERUP, 7, 0.2f, 0.1f);
+  push(SDL_FINGERDOWN, 9, 0.9f, 0.9f);  // the mouse now
+  push(SDL_FINGERUP, 8, 0.5f, 0.5f);
+  push(SDL_FINGERUP, 9, 0.9f, 0.9f);
+  const std::vector<Seen> expected{{T::FingerDown, 8, {500, 500}}, {T::FingerMove, 8, {500, 1000}},
+                                   {T::FingerUp, 8, {500, 1000}}};
+  engine::PumpedEvents events = window->pumpEvents();
+  ASSERT_EQ(events.input.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(events.input[i].type, expected[i].type) << i;
+    EXPECT_EQ(events.input[i].finger, expected[i].finger) << i;
+    EXPECT_EQ(events.input[i].position, expected[i].position) << i;
+  }
+}

@@ -6,8 +6,12 @@
 #include "engine/scene/ContentScenes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/Log.h"
+#include "engine/time/Time.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/events/Dispatcher.h"
+#include "framework/samples/AsyncAwait_Instead_Of_Coroutines.h"
+#include "framework/samples/ComponentA.h"
+#include "framework/samples/ComponentB.h"
 #include "framework/samples/CustomCoroutineTest.h"
 #include "framework/samples/DispatcherNoNeedRemoveListenerTest.h"
 #include "framework/samples/IndexerSyntaxTest.h"
@@ -94,6 +98,46 @@ TEST_F(FrameworkSamplesTest, PersonRenamedTwoSecondsAfterStartRaisesTheNotice) {
   world.seconds(0.2f);
   EXPECT_NE(sample->person()->fullName(), first);
   EXPECT_TRUE(log.contains("e.PropertyName"));
+}
+
+TEST_F(FrameworkSamplesTest, ALocalRaiseFourSecondsInReachesOnlyTheRaisersOwnObject) {
+  auto countOf = [this](const char* text) {
+    int n = 0;
+    for (const engine::LogEntry& line : log.lines()) n += line.text == text;
+    return n;
+  };
+  struct Case {
+    bool componentAOnTheSameObject;
+    int heardByA;
+  };
+  for (Case c : {Case{false, 0}, Case{true, 1}}) {
+    SCOPED_TRACE(c.componentAOnTheSameObject);
+    const int heardBefore = countOf("ComponentA::onComponentTestAction");
+    engine::GameObject* other = world.runtime.createObject("Other");
+    other->addComponent<ComponentA>();
+    engine::GameObject* raiser = world.runtime.createObject("Raiser");
+    if (c.componentAOnTheSameObject) raiser->addComponent<ComponentA>();
+    raiser->addComponent<ComponentB>();
+    world.seconds(3.9f);
+    EXPECT_EQ(countOf("ComponentA::onComponentTestAction"), heardBefore);
+    world.seconds(0.2f);
+    EXPECT_EQ(countOf("ComponentA::onComponentTestAction") - heardBefore, c.heardByA);
+    EXPECT_EQ(countOf("ComponentB::onComponentTestAction"), 0) << "it stopped listening at 2 s";
+    world.runtime.destroyImmediate(other);
+    world.runtime.destroyImmediate(raiser);
+  }
+}
+
+TEST_F(FrameworkSamplesTest, AnAwaitedTimeSpanWaitsInRealTimeWhateverTheTimeScale) {
+  world.runtime.createObject("Awaiting")->addComponent<AsyncAwait_Instead_Of_Coroutines>();
+  world.frames(1);
+  EXPECT_TRUE(log.contains("Wait for 1 second: Time: "));
+  engine::Time::setTimeScale(0.f);
+  world.seconds(0.9f);
+  EXPECT_FALSE(log.contains("Done: Time: "));
+  world.seconds(0.2f);
+  engine::Time::setTimeScale(1.f);
+  EXPECT_TRUE(log.contains("Done: Time: "));
 }
 
 TEST(FrameworkSamplesSceneTest, SamplesSceneLoadsAndRunsWithoutErrorsBeyondTheIndexers) {

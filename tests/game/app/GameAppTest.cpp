@@ -12,6 +12,7 @@
 #include "engine/services/DataFolder.h"
 #include "engine/services/Settings.h"
 #include "engine/time/Time.h"
+#include "engine/ui/FontLibrary.h"
 #include "tests/support/HeadlessGame.h"
 
 TEST(GameApp, StartSceneLoadsAndRunsHeadless) {
@@ -79,6 +80,18 @@ TEST(GameApp, SecretsNeverReachTheLog) {
   }
   EXPECT_FALSE(capture.lines().empty());
   for (const std::string& secret : {passPhrase, token}) EXPECT_EQ(capture.text().find(secret), std::string::npos) << secret;
+}
+
+TEST(GameApp, LabelsUseTheFontPathSetting) {
+  setenv("DIGFALL_FONT_PATH", "/no/such/face.ttf", 1);
+  struct Unset {
+    ~Unset() { unsetenv("DIGFALL_FONT_PATH"); }
+  } unset;
+  engine::Log::Capture capture;
+  test::HeadlessGame game;
+  ASSERT_TRUE(game.started());
+  EXPECT_FALSE(engine::FontLibrary::current().available());
+  EXPECT_TRUE(capture.contains("[FontLibrary] Cannot open font '/no/such/face.ttf'")) << capture.text();
 }
 
 TEST(GameApp, ARunNeverWritesBackToContent) {

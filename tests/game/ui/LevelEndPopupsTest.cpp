@@ -15,6 +15,7 @@
 #include "game/data/Database.h"
 #include "game/data/InventoryManager.h"
 #include "game/data/InventorySO.h"
+#include "game/level/GameManager.h"
 #include "game/level/GameplayController.h"
 #include "game/level/LevelManager.h"
 #include "game/ui/GameFailurePopup.h"
@@ -48,6 +49,13 @@ class PopupTest : public test::HudFixture {
     scenes = runtime.createObject("SceneManager")->addComponent<VornCore::SceneManager>();
     levels = runtime.createObject("LevelManager")->addComponent<LevelManager>();
     engine::setField(*levels, "_dataSO", refTo(data));
+    // The level advances through the game manager; disabled, it loads no level of its own.
+    engine::GameObject* gameObject = runtime.createObject("GameManager");
+    gameObject->setActive(false);
+    GameManager* game = gameObject->addComponent<GameManager>();
+    engine::setField(*game, "_levelManager", refTo(*levels));
+    game->setEnabled(false);
+    gameObject->setActive(true);
     auto* inventoryObject = runtime.createObject("Inventory");
     inventory = inventoryObject->addComponent<VornCore::InventoryManager>();
     inventory->setInventory(&wallet);

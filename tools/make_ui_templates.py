@@ -1,0 +1,304 @@
+#!/usr/bin/env python3
+"""Writes the interface templates into content/templates/ui/: the game canvas (HUD, game menu,
+popup manager and the level-end and pause popups), each popup, the stage bar pieces and the main
+menu canvas. The layout is the 1080 x 1920 reference resolution of the canvas scaler.
+
+The templates are this script's output: change the layout here and run it again.
+Usage: tools/make_ui_templates.py [content folder]   (default: content next to this script's folder)
+"""
+import itertools
+import json
+import sys
+from pathlib import Path
+
+INK = [0.17, 0.13, 0.25, 1]
+WHITE = [1, 1, 1, 1]
+GOLD = [1, 0.85, 0.3, 1]
+DIM = [0, 0, 0, 0.6]
+CLEAR = [1, 1, 1, 0]
+CENTRE = 4  # TextAnchor.MiddleCenter
+LEFT = 3  # TextAnchor.MiddleLeft
+
+
+class Builder:
+    """Hands out the ids of one template file."""
+
+    def __init__(self):
+        self._ids = itertools.count(1)
+
+    def comp(self, kind, **fields):
+        return {"type": kind, "id": next(self._ids), "fields": fields}
+
+    def obj(self, name, rect, components=(), children=(), active=True):
+        node = {"id": next(self._ids), "name": name, "rect": rect}
+        if not active:
+            node["active"] = False
+        node["components"] = list(components)
+        node["children"] = list(children)
+        return node
+
+    def instance(self, template, name, components=()):
+        node = {"id": next(self._ids), "template": template, "name": name}
+        if components:
+            node["components"] = list(components)
+        return node
+
+
+def ref(item):
+    return {"ref": item["id"]}
+
+
+def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
+    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def stretch():
+    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "anchoredPosition": [0, 0],
+            "sizeDelta": [0, 0]}
+
+
+def sprite(name):
+    return f"data/sprites/{name}.json"
+
+
+def image(b, name, colour=WHITE, raycast=True, **more):
+    fields = {"color": colour, "sprite": sprite(name), **more}
+    if not raycast:
+        fields["raycastTarget"] = False
+    return b.comp("Image", **fields)
+
+
+def text(b, value, size, colour=WHITE, alignment=CENTRE, bold=True):
+    return b.comp("Text", text=value, fontSize=size, bold=bold, alignment=alignment, color=colour,
+                  raycastTarget=False)
+
+
+def label(b, name, value, size, pos=(0, 0), box=(800, 120), colour=WHITE):
+    return b.obj(name, rect(pos, box), [text(b, value, size, colour)])
+
+
+def icon(b, name, picture, pos=(0, 0), size=(96, 96)):
+    return b.obj(name, rect(pos, size), [image(b, picture, raycast=False)])
+
+
+def template(root):
+    return {"name": root["name"], "objects": [root]}
+
+
+def dimmed_container(b, children):
+    """Child 0 of every popup: a dark veil that catches the touches behind it, faded as one."""
+    group = b.comp("CanvasGroup")
+    return b.obj("Container", stretch(), [group, b.comp("Image", color=DIM, sprite=sprite("White"))], children)
+
+
+def wide_button(b, name, picture, caption, pos, faded=False, extra=()):
+    parts = [image(b, picture), b.comp("Button")]
+    if faded:
+        parts.append(b.comp("CanvasGroup"))
+    parts += list(extra)
+    return b.obj(name, rect(pos, (520, 180)), parts, [label(b, "Label", caption, 68, box=(480, 160))])
+
+
+def close_button(b, pos):
+    return b.obj("CloseButton", rect(pos, (130, 130)), [image(b, "ButtonRoundGrey"), b.comp("Button")],
+                 [icon(b, "Icon", "IconClose", size=(90, 90))])
+
+
+# ---------------------------------------------------------------------------------------------
+
+
+def success_popup():
+    b = Builder()
+    coin_text = text(b, "10", 96, INK, LEFT)
+    cup = b.obj("Cup", rect((0, 180), (320, 320)), [image(b, "IconCup", raycast=False)])
+    coin = b.obj("Coin", rect((0, -90), (420, 140)), [], [
+        icon(b, "Icon", "IconCoin", (-110, 0), (130, 130)),
+        b.obj("Amount", rect((80, 0), (240, 140)), [coin_text])])
+    continue_button = wide_button(b, "ContinueButton", "ButtonGreen", "CONTINUE", (0, -390), faded=True)
+    container = dimmed_container(b, [
+        b.obj("Panel", rect((0, 0), (900, 1120)), [image(b, "PanelPopup")]),
+        label(b, "Title", "LEVEL COMPLETE!", 76, (0, 430), (860, 140), INK),
+        cup, coin, continue_button])
+    popup = b.comp("VornCore.GameSuccessPopup", _container=ref(container), _cupContainer=ref(cup),
+                   _coinContainer=ref(coin), _continueButton=ref(continue_button["components"][1]),
+                   _coinText=ref(coin_text))
+    return template(b.obj("GameSuccessPopup", stretch(), [popup], [container]))
+
+
+def failure_popup():
+    b = Builder()
+    note_group = b.comp("CanvasGroup")
+    title = label(b, "Title", "LEVEL FAILED", 90, (0, 400), (860, 150), INK)
+    note = b.obj("NotEnoughBalls", rect((0, 230), (820, 150)),
+                 [note_group, text(b, "Too few balls are left to break the door", 48, INK)])
+    heart = b.obj("Heart", rect((0, -30), (300, 300)), [image(b, "IconHeart", raycast=False)])
+    try_again = wide_button(b, "TryAgainButton", "ButtonGreen", "TRY AGAIN", (0, -390), faded=True)
+    close = close_button(b, (400, 500))
+    container = dimmed_container(b, [
+        b.obj("Panel", rect((0, 0), (900, 1120)), [image(b, "PanelPopup")]),
+        title, note, heart, try_again, close])
+    popup = b.comp("VornCore.GameFailurePopup", _container=ref(container), _levelFailureTitle=ref(title),
+                   _heartContainer=ref(heart), _notEnoughBallCountText=ref(note_group),
+                   _tryAgainButton=ref(try_again["components"][1]), _closeButton=ref(close["components"][1]))
+    return template(b.obj("GameFailurePopup", stretch(), [popup], [container]))
+
+
+def state_toggle(b, name, caption, on_picture, off_picture, x):
+    """A round backing with the toggle's picture on it and its caption below."""
+    button = b.comp("Button")
+    toggle = b.comp("VornCore.StateButtonUI", _button=ref(button), _state=1,
+                    _stateInfos=[{"state": 0, "sprite": sprite(off_picture)}, {"state": 1, "sprite": sprite(on_picture)}])
+    face = b.obj("Toggle", rect((0, 0), (150, 150)), [image(b, on_picture), button, toggle])
+    holder = b.obj(name, rect((x, 110), (220, 300)), [], [
+        b.obj("Backing", rect((0, 0), (210, 210)), [image(b, "ButtonRoundBlue", raycast=False)]),
+        face,
+        label(b, "Caption", caption, 48, (0, -150), (300, 80), INK)])
+    return holder, toggle
+
+
+def pause_popup():
+    b = Builder()
+    haptic, haptic_toggle = state_toggle(b, "Haptic", "VIBRATION", "IconHapticOn", "IconHapticOff", -190)
+    sound, sound_toggle = state_toggle(b, "Sound", "SOUND", "IconSoundOn", "IconSoundOff", 190)
+    continue_button = wide_button(b, "ContinueButton", "ButtonGreen", "CONTINUE", (0, -200))
+    quit_ui = b.comp("VornCore.BasicButtonUI")
+    quit_button = wide_button(b, "QuitButton", "ButtonRed", "RESTART", (0, -400), faded=True, extra=[quit_ui])
+    close = close_button(b, (400, 450))
+    container = dimmed_container(b, [
+        b.obj("Panel", rect((0, 0), (900, 1020)), [image(b, "PanelPopup")]),
+        label(b, "Title", "PAUSED", 96, (0, 380), (860, 150), INK),
+        haptic, sound, continue_button, quit_button, close])
+    popup = b.comp("VornCore.PausePopup", _dataSO="data/DataSO.json", _container=ref(container),
+                   _quitButton=ref(quit_ui), _hapticStateButton=ref(haptic_toggle),
+                   _soundStateButton=ref(sound_toggle), _continueButton=ref(continue_button["components"][1]),
+                   _closeButton=ref(close["components"][1]))
+    # Out of sight until its first show, which switches it on.
+    return template(b.obj("PausePopup", stretch(), [popup], [container], active=False))
+
+
+def stage_piece(name, kind, size, picture, fill):
+    b = Builder()
+    inner = image(b, fill, raycast=False)
+    piece = b.comp(kind, _inner=ref(inner))
+    return template(b.obj(name, rect((0, 0), size), [image(b, picture, raycast=False), piece],
+                          [b.obj("Inner", stretch(), [inner])]))
+
+
+def hint(b, caption, pos):
+    group = b.comp("CanvasGroup", blocksRaycasts=False)
+    node = b.obj("Hint", rect(pos, (360, 220)), [group, image(b, "HintBubble", raycast=False)],
+                 [label(b, "Text", caption, 44, (0, 18), (320, 150), INK)])
+    return node, group
+
+
+def game_canvas():
+    b = Builder()
+    level_text = text(b, "LEVEL 1", 64)
+    top = (0.5, 1)
+
+    circle_ui = b.comp("VornCore.StageBarCircleUI")
+    bridge_ui = b.comp("VornCore.StageBridgeUI")
+    circle = b.obj("CircleTemplate", rect((0, 0), (64, 64)), [image(b, "StageCircle", raycast=False), circle_ui])
+    bridge = b.obj("BridgeTemplate", rect((0, 0), (48, 16)), [image(b, "StageBridge", raycast=False), bridge_ui])
+    stage_bar = b.obj("StageBar", rect((0, -200), (700, 64), top), [
+        b.comp("VornCore.StageBarUI", _stageCircle=ref(circle_ui), _stageBridge=ref(bridge_ui),
+               _stageCirclePrefab="templates/ui/StageCircle.json", _stageBridgePrefab="templates/ui/StageBridge.json",
+               _distance=40)], [circle, bridge])
+
+    money_icon = image(b, "IconCoin", raycast=False)
+    money_text = text(b, "0", 60, WHITE, LEFT)
+    money = b.obj("Money", rect((210, -100), (320, 100), (0, 1)), [image(b, "PanelBar", raycast=False)], [
+        b.obj("Icon", rect((-115, 0), (110, 110)), [money_icon]),
+        b.obj("Amount", rect((45, 0), (200, 100)), [money_text])])
+    money["components"].append(b.comp("VornCore.MoneyUI", _moneyIcon=ref(money_icon), _moneyText=ref(money_text)))
+
+    sound_icon = image(b, "IconSoundOn", raycast=False)
+    sound = b.obj("SoundButton", rect((-100, -100), (130, 130), (1, 1)), [image(b, "ButtonRoundBlue"), b.comp("Button")],
+                  [b.obj("Icon", rect((0, 0), (96, 96)), [sound_icon])])
+    sound["components"].append(b.comp("VornCore.SoundUI", _dataSO="data/DataSO.json", _soundImage=ref(sound_icon),
+                                      _onSprite=sprite("IconSoundOn"), _offSprite=sprite("IconSoundOff")))
+    pause_button = b.comp("Button")
+    pause = b.obj("PauseButton", rect((-250, -100), (130, 130), (1, 1)), [image(b, "ButtonRoundBlue"), pause_button],
+                  [icon(b, "Icon", "IconPause", size=(90, 90))])
+
+    shake_hint, shake_hint_group = hint(b, "Shake the balls loose!", (120, 230))
+    progress = image(b, "CooldownDisc", raycast=False, type=3, fillMethod=4, fillOrigin=2)
+    seconds = text(b, "2", 72)
+    shake = b.obj("ShakeButton", rect((130, 330), (170, 170), (0, 0)), [image(b, "ButtonShake"), b.comp("Button")], [
+        b.obj("Cooldown", stretch(), [progress], [b.obj("Seconds", stretch(), [seconds])]), shake_hint])
+    shake["components"].append(b.comp("VornCore.ShakeBallsUI", _configSO="data/ConfigSO.json", _progress=ref(progress),
+                                      _hintPopupCanvasGroup=ref(shake_hint_group), _progressText=ref(seconds),
+                                      _sprite=sprite("ButtonShakeCooling")))
+
+    # The switch button turns its arrows by turning itself; its hint sits beside it, unturned.
+    switch_hint, switch_hint_group = hint(b, "Switch to your next tool", (-120, 230))
+    switch_image = image(b, "ButtonSwitch")
+    rotater = b.comp("VornCore.RotaterUI")
+    switch = b.obj("SwitchButton", stretch(), [switch_image, b.comp("Button"), rotater])
+    switch["components"].append(b.comp("VornCore.SwitchItemUI", _configSO="data/ConfigSO.json", _image=ref(switch_image),
+                                       _rotater=ref(rotater), _hintPopupCanvasGroup=ref(switch_hint_group)))
+    switch_holder = b.obj("Switch", rect((-130, 330), (170, 170), (1, 0)), [], [switch, switch_hint])
+
+    hud = b.obj("HUD", stretch(), [], [
+        b.obj("LevelText", rect((0, -95), (700, 110), top), [level_text]),
+        stage_bar, money, sound, pause, shake, switch_holder])
+
+    popups = []
+    children = [hud]
+    for kind in ("GameSuccessPopup", "GameFailurePopup", "PausePopup", "VideoTutorialPopup"):
+        component = b.comp(f"VornCore.{kind}")
+        children.append(b.instance(f"templates/ui/{kind}.json", kind, components=[component]))
+        popups.append(ref(component))
+
+    # Above the level parts' own canvases (order 5), below the loading screens (50 and up).
+    root = b.obj("GameCanvas", stretch(), [
+        b.comp("Canvas", sortingOrder=10),
+        b.comp("CanvasScaler", referenceResolution=[1080, 1920], matchWidthOrHeight=0.5),
+        b.comp("VornCore.GameMenuCanvasUI", _levelText=ref(level_text), _dataSO="data/DataSO.json",
+               _configSO="data/ConfigSO.json", _settingsButton=ref(pause_button)),
+        b.comp("VornCore.PopupManager", _popups=popups)], children)
+    return template(root)
+
+
+def main_menu_canvas():
+    b = Builder()
+    level_text = text(b, "Level 1", 80, WHITE)
+    play_button = b.comp("Button")
+    root = b.obj("MainMenuCanvas", stretch(), [
+        b.comp("Canvas"),
+        b.comp("CanvasScaler", referenceResolution=[1080, 1920], matchWidthOrHeight=0.5),
+        b.comp("MainMenuCanvasUI", _levelText=ref(level_text), _dataSO="data/DataSO.json",
+               _playButton=ref(play_button))], [
+        label(b, "Title", "DIGFALL", 140, (0, 400), (900, 200), GOLD),
+        b.obj("LevelText", rect((0, 120), (800, 120)), [level_text]),
+        # Where the level scripts press Play: (0.5, 0.656) of the screen.
+        b.obj("PlayButton", rect((0, -300), (500, 160)), [image(b, "ButtonGreen"), play_button],
+              [label(b, "Label", "PLAY", 72, box=(480, 150))])])
+    return template(root)
+
+
+TEMPLATES = {
+    "GameSuccessPopup": success_popup,
+    "GameFailurePopup": failure_popup,
+    "PausePopup": pause_popup,
+    "StageCircle": lambda: stage_piece("StageCircle", "VornCore.StageBarCircleUI", (64, 64), "StageCircle",
+                                       "StageCircleFill"),
+    "StageBridge": lambda: stage_piece("StageBridge", "VornCore.StageBridgeUI", (48, 16), "StageBridge",
+                                       "StageBridgeFill"),
+    "GameCanvas": game_canvas,
+    "MainMenuCanvas": main_menu_canvas,
+}
+
+
+def main():
+    content = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "content"
+    folder = content / "templates" / "ui"
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, make in TEMPLATES.items():
+        (folder / f"{name}.json").write_text(json.dumps(make(), indent=2) + "\n")
+        print(f"templates/ui/{name}.json")
+
+
+if __name__ == "__main__":
+    main()
