@@ -108,7 +108,7 @@ def write_level(name, parts, tutorial=None):
     fields = {"levelPrefab": "templates/levels/Level.json", "levelDatas": datas}
     if tutorial:
         fields["hasVideoTutorial"] = True
-        fields["videoTutorialDataSO"] = "data/tutorials/%sTutorial.json" % tutorial
+        fields["videoTutorialDataSO"] = "data/tutorials/%s.json" % tutorial
     (LEVELS / (name + ".json")).write_text(
         json.dumps({"type": "VornCore.LevelSO", "name": name, "fields": fields}, indent=2) + "\n")
 
