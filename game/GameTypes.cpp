@@ -11,6 +11,7 @@
 #include "game/obstacles/ObstacleTypes.h"
 #include "game/services/GameServicesTypes.h"
 #include "game/terrain/TerrainTypes.h"
+#include "game/tutorial/TutorialTypes.h"
 #include "game/ui/GameUiTypes.h"
 
 namespace digfall {
@@ -21,6 +22,7 @@ void registerGameTypes(engine::TypeRegistry& types) {
   registerGameAudioTypes(types);
   registerGameServicesTypes(types);
   registerGameUiTypes(types);
+  registerTutorialTypes(types);
   registerLevelTypes(types);
   registerBallTypes(types);
   registerCameraTypes(types);

@@ -23,6 +23,7 @@ PART_WIDTH = 10.0
 PART_HEIGHT = 16.0
 BLOCK = 0.5
 OBSTACLE_LAYER = 9
+EDGE_LAYER = 8  # the level edges the drills and the pogo drill's path test against
 WHITE = "pictures/white.png"  # 4 x 4 pixels: 4 pixels per unit gives a 1 x 1 square
 BALL_PICTURE = "pictures/ball.png"  # 32 x 32 pixels
 
@@ -208,7 +209,15 @@ def level_part(name, generators=(), gates=(), obstacles=(), clips=()):
     ball_box = t.obj("BallBox", [box, balls], position=[0, -1, 0])
     environment = t.component("VornCore.EnvironmentAndColliders")
     floor = t.obj("Floor", [t.component("BoxCollider", size=[PART_WIDTH, 0.5, 2])], position=[PART_WIDTH / 2, -2, 0])
-    environment_object = t.obj("Environment", [environment], [floor])
+    # The edges, inner faces on the terrain's sides and top. The side walls reach below the part
+    # to the tools' platform, so a pogo drill's path bounces from its first leg on.
+    borders = [t.obj(name, [t.component("VornCore.Border", _type=kind), t.component("BoxCollider", size=size)],
+                     position=position, layer=EDGE_LAYER)
+               for name, kind, position, size in (
+                   ("TopBorder", 0, [PART_WIDTH / 2, PART_HEIGHT + 0.5, 0], [PART_WIDTH + 2, 1, 2]),
+                   ("LeftBorder", 1, [-0.5, PART_HEIGHT / 2, 0], [1, PART_HEIGHT + 6, 2]),
+                   ("RightBorder", 2, [PART_WIDTH + 0.5, PART_HEIGHT / 2, 0], [1, PART_HEIGHT + 6, 2]))]
+    environment_object = t.obj("Environment", [environment], [floor] + borders)
     gates_parent = t.obj("MultiplierGates", children=[t.instance(*g) for g in gates])
     generators_parent = t.obj("Generators", children=[t.instance(*g) for g in generators])
     obstacles_parent = t.obj("Obstacles", children=[t.instance(*o) for o in obstacles])

@@ -118,7 +118,7 @@ def success_popup():
     continue_button = wide_button(b, "ContinueButton", "ButtonGreen", "CONTINUE", (0, -390), faded=True)
     container = dimmed_container(b, [
         b.obj("Panel", rect((0, 0), (900, 1120)), [image(b, "PanelPopup")]),
-        label(b, "Title", "LEVEL COMPLETE!", 84, (0, 430), (860, 140), INK),
+        label(b, "Title", "LEVEL COMPLETE!", 76, (0, 430), (860, 140), INK),
         cup, coin, continue_button])
     popup = b.comp("VornCore.GameSuccessPopup", _container=ref(container), _cupContainer=ref(cup),
                    _coinContainer=ref(coin), _continueButton=ref(continue_button["components"][1]),
@@ -246,13 +246,14 @@ def game_canvas():
 
     popups = []
     children = [hud]
-    for kind in ("GameSuccessPopup", "GameFailurePopup", "PausePopup"):
+    for kind in ("GameSuccessPopup", "GameFailurePopup", "PausePopup", "VideoTutorialPopup"):
         component = b.comp(f"VornCore.{kind}")
         children.append(b.instance(f"templates/ui/{kind}.json", kind, components=[component]))
         popups.append(ref(component))
 
+    # Above the level parts' own canvases (order 5), below the loading screens (50 and up).
     root = b.obj("GameCanvas", stretch(), [
-        b.comp("Canvas"),
+        b.comp("Canvas", sortingOrder=10),
         b.comp("CanvasScaler", referenceResolution=[1080, 1920], matchWidthOrHeight=0.5),
         b.comp("VornCore.GameMenuCanvasUI", _levelText=ref(level_text), _dataSO="data/DataSO.json",
                _configSO="data/ConfigSO.json", _settingsButton=ref(pause_button)),
@@ -267,7 +268,8 @@ def main_menu_canvas():
     root = b.obj("MainMenuCanvas", stretch(), [
         b.comp("Canvas"),
         b.comp("CanvasScaler", referenceResolution=[1080, 1920], matchWidthOrHeight=0.5),
-        b.comp("MainMenuCanvasUI", _levelText=ref(level_text), _playButton=ref(play_button))], [
+        b.comp("MainMenuCanvasUI", _levelText=ref(level_text), _dataSO="data/DataSO.json",
+               _playButton=ref(play_button))], [
         label(b, "Title", "DIGFALL", 140, (0, 400), (900, 200), GOLD),
         b.obj("LevelText", rect((0, 120), (800, 120)), [level_text]),
         # Where the level scripts press Play: (0.5, 0.656) of the screen.

@@ -1,9 +1,14 @@
 #include "game/level/GameplayController.h"
 
+#include "engine/input/Input.h"
 #include "engine/serial/Archive.h"
 #include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
+#include "framework/helpers/AppConstants.h"
 #include "framework/input/CrossInput.h"
+#include "framework/scenes/SceneManager.h"
+#include "game/level/GameManager.h"
+#include "game/ui/MenuSceneLoad.h"
 
 namespace VornCore::Gameplay {
 
@@ -36,6 +41,23 @@ void Controller::onDisable() {
 
 void Controller::update() {
   if (_isActive) CrossInput::OnUpdate();
+  debugControlSceneWithKeys();
+}
+
+void Controller::debugControlSceneWithKeys() {
+  // While a scene load runs a second one would be refused, and the level must not advance alone.
+  SceneManager* scenes = SceneManager::instance();
+  if (!scenes || scenes->isLoading()) return;
+  const engine::Input& input = engine::Input::current();
+  auto pairCompleted = [&input](engine::Key held, engine::Key other) {
+    return (input.getKey(held) && input.getKeyDown(other)) || (input.getKeyDown(held) && input.getKey(other));
+  };
+  if (pairCompleted(engine::Key::LeftControl, engine::Key::RightArrow)) {
+    if (GameManager* game = GameManager::instance()) game->increaseLevel();
+    loadMenuScene(Scenes::GameScene);
+  } else if (pairCompleted(engine::Key::LeftControl, engine::Key::LeftAlt)) {
+    loadMenuScene(Scenes::GameScene);
+  }
 }
 
 void Controller::onPress() {

@@ -17,6 +17,12 @@ class Controller : public engine::Component {
   void deactivate() { _isActive = false; }
   bool isActive() const { return _isActive; }
 
+  // Developer keys, read every frame: Left Control with Right Arrow advances the saved progress
+  // by one level and reloads the game scene; Left Control with Left Alt reloads it as it is.
+  // Each fires on the frame its pair becomes complete, and only while no scene load runs, so
+  // holding the keys while the reload fades in advances one level, not one per frame.
+  void debugControlSceneWithKeys();
+
   void serialize(engine::Archive& ar) override;
 
  protected:

@@ -1,5 +1,7 @@
 #include "game/level/Level.h"
 
+#include <stdexcept>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneRuntime.h"
@@ -7,9 +9,11 @@
 #include "engine/services/Log.h"
 #include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
+#include "framework/ui/PopupManager.h"
 #include "game/balls/BallManager.h"
 #include "game/level/GameplayManager.h"
 #include "game/level/LevelPart.h"
+#include "game/tutorial/VideoTutorialPopup.h"
 
 using Vorn::VornExtensions;
 using VornCore::LevelPart;
@@ -96,7 +100,18 @@ void Level::destroyItemsOfPrevPart() {
 void Level::showVideoTutorialIfAvailable(VornCore::LevelSO* levelSO) {
   if (!levelSO || !levelSO->isVideoTutorialAvailable()) return;
   levelSO->tutorialIsShown();
-  // The video tutorial popup comes with the game scene's popups.
+  VornCore::PopupManager* popups = VornCore::PopupManager::instance();
+  if (!popups) {
+    engine::Log::error("[Level::showVideoTutorialIfAvailable] no popup manager: " + levelSO->name() +
+                       "'s video tutorial is not shown");
+    return;
+  }
+  // A scene without the popup is a set-up fault; the level still plays.
+  try {
+    popups->popup<VornCore::VideoTutorialPopup>()->show(levelSO->videoTutorialDataSO.get(), 0.3f);
+  } catch (const std::runtime_error& e) {
+    engine::Log::error(std::string("[Level::showVideoTutorialIfAvailable] ") + e.what());
+  }
 }
 
 void Level::ActivateNextLevel() {

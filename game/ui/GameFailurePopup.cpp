@@ -3,7 +3,6 @@
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
 #include "framework/helpers/AppConstants.h"
-#include "game/audio/AudioPlayer.h"
 #include "game/ui/MenuSceneLoad.h"
 #include "game/ui/PopupReveal.h"
 
@@ -17,7 +16,7 @@ void GameFailurePopup::AnimationInfo::serialize(engine::Archive& ar) {
 
 void GameFailurePopup::serialize(engine::Archive& ar) {
   BasePopup::serialize(ar);
-  ar("_container", _container);
+  serializeContainer(ar);
   ar("_levelFailureTitle", _levelFailureTitle);
   ar("_heartContainer", _heartContainer);
   ar("_notEnoughBallCountText", _notEnoughBallCountText);
@@ -27,7 +26,7 @@ void GameFailurePopup::serialize(engine::Archive& ar) {
 }
 
 void GameFailurePopup::onEnable() {
-  BasePopup::onEnable();
+  LevelEndPopup::onEnable();
   engine::Ref<GameFailurePopup> self(this);
   _tryAgainClick.connect(_tryAgainButton.get(), [self] {
     if (GameFailurePopup* popup = self.get()) popup->onTryAgainAction();
@@ -38,19 +37,12 @@ void GameFailurePopup::onEnable() {
 }
 
 void GameFailurePopup::onDisable() {
-  BasePopup::onDisable();
+  LevelEndPopup::onDisable();
   _tryAgainClick.disconnect();
   _closeClick.disconnect();
-  stopAllRoutines();
 }
 
-void GameFailurePopup::initialize() {
-  if (engine::Button* button = _tryAgainButton.get()) _buttonCanvasGroup = button->getComponent<engine::CanvasGroup>();
-  if (!_buttonCanvasGroup)
-    engine::Log::error("[GameFailurePopup] the try-again button has no canvas group: it is pressable at once");
-  prepare();
-  hide(0.f, false);
-}
+void GameFailurePopup::initialize() { initializeWith(_tryAgainButton.get(), "try-again"); }
 
 void GameFailurePopup::prepare() {
   if (engine::GameObject* container = _container.get()) container->setActive(true);
@@ -64,26 +56,13 @@ void GameFailurePopup::prepare() {
 void GameFailurePopup::show(GameFailType failType, float duration) {
   BasePopup::show(failType, duration);
   _failType = failType;
-  prepare();
-  AudioPlayer::PlaySFX(AudioFX::LevelFailure);
-  engine::CanvasGroup* group = _canvasGroup.get();
-  if (!group) {
-    engine::Log::error("[GameFailurePopup] no canvas group on the popup's first child: no fade");
-    _coroutine = startRoutine(showSequence());
-    return;
-  }
-  engine::Ref<GameFailurePopup> self(this);
-  PopupReveal::fadeIn(*group, duration).onComplete([self] {
-    if (GameFailurePopup* popup = self.get()) {
-      popup->stopAllRoutines();
-      popup->_coroutine = popup->startRoutine(popup->showSequence());
-    }
-  });
+  enter(AudioFX::LevelFailure, duration);
 }
 
 engine::Routine GameFailurePopup::showSequence() {
+  // Close works as soon as the fade has ended; only try again waits for its own fade.
   PopupReveal::setActive(_closeButton.get(), true);
-  if (engine::CanvasGroup* group = _buttonCanvasGroup.get()) group->blocksRaycasts = false;
+  holdLastButton();
   if (engine::RectTransform* title = _levelFailureTitle.get()) {
     engine::Wait done =
         PopupReveal::popIn(*title, _animationInfo.titleScaleDuration, engine::Ease::OutBack).waitForCompletion();
@@ -101,20 +80,8 @@ engine::Routine GameFailurePopup::showSequence() {
         PopupReveal::popIn(*heart, _animationInfo.heartIconScaleDuration, engine::Ease::OutBack).waitForCompletion();
     co_await done;
   }
-  PopupReveal::setActive(_tryAgainButton.get(), true);
-  if (engine::CanvasGroup* group = _buttonCanvasGroup.get()) {
-    {
-      engine::Wait done = PopupReveal::fadeIn(*group, _animationInfo.tryAgainButtonFadeInDuration, engine::Ease::Linear)
-                              .waitForCompletion();
-      co_await done;
-    }
-    if (engine::CanvasGroup* again = _buttonCanvasGroup.get()) again->blocksRaycasts = true;
-  }
-}
-
-void GameFailurePopup::hide(float duration, bool initialize) {
-  BasePopup::hide(duration, initialize);
-  if (engine::GameObject* container = _container.get()) container->setActive(false);
+  engine::Routine last = revealLastButton(_tryAgainButton.get(), _animationInfo.tryAgainButtonFadeInDuration);
+  co_await last;
 }
 
 void GameFailurePopup::onTryAgainAction() {

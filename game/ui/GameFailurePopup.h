@@ -2,19 +2,18 @@
 
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/ui/BasePopup.h"
 #include "game/level/GameFailType.h"
 #include "game/ui/ButtonClickLink.h"
+#include "game/ui/LevelEndPopup.h"
 
 namespace VornCore {
 
 // The level's failure: title, the too-few-balls note when that was the cause, heart, then try
 // again. Try again and close both play the same level again.
-class GameFailurePopup : public BasePopup<GameFailType> {
+class GameFailurePopup : public LevelEndPopup<GameFailType> {
  public:
   struct AnimationInfo {
     float titleScaleDuration = 0.5f;
@@ -24,7 +23,6 @@ class GameFailurePopup : public BasePopup<GameFailType> {
   };
 
   void show(GameFailType failType, float duration) override;
-  void hide(float duration, bool initialize) override;
   void initialize() override;
   void updateData(GameFailType failType) { _failType = failType; }
   void onTryAgainAction();
@@ -38,18 +36,16 @@ class GameFailurePopup : public BasePopup<GameFailType> {
   void onDisable() override;
 
  private:
-  void prepare();
-  engine::Routine showSequence();
+  void prepare() override;
+  engine::Routine showSequence() override;
+  const char* popupName() const override { return "GameFailurePopup"; }
 
-  engine::Ref<engine::GameObject> _container;
   engine::Ref<engine::RectTransform> _levelFailureTitle;
   engine::Ref<engine::RectTransform> _heartContainer;
   engine::Ref<engine::CanvasGroup> _notEnoughBallCountText;
   engine::Ref<engine::Button> _tryAgainButton;
   engine::Ref<engine::Button> _closeButton;
   AnimationInfo _animationInfo;
-  engine::Ref<engine::CanvasGroup> _buttonCanvasGroup;
-  engine::RoutineHandle _coroutine;
   GameFailType _failType = GameFailType::Default;
   ButtonClickLink _tryAgainClick;
   ButtonClickLink _closeClick;

@@ -6,7 +6,6 @@
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
 #include "framework/helpers/AppConstants.h"
-#include "game/audio/AudioPlayer.h"
 #include "game/data/InventoryManager.h"
 #include "game/level/GameManager.h"
 #include "game/ui/MenuSceneLoad.h"
@@ -22,7 +21,7 @@ void GameSuccessPopup::AnimationInfo::serialize(engine::Archive& ar) {
 
 void GameSuccessPopup::serialize(engine::Archive& ar) {
   BasePopup::serialize(ar);
-  ar("_container", _container);
+  serializeContainer(ar);
   ar("_cupContainer", _cupContainer);
   ar("_coinContainer", _coinContainer);
   ar("_continueButton", _continueButton);
@@ -31,7 +30,7 @@ void GameSuccessPopup::serialize(engine::Archive& ar) {
 }
 
 void GameSuccessPopup::onEnable() {
-  BasePopup::onEnable();
+  LevelEndPopup::onEnable();
   engine::Ref<GameSuccessPopup> self(this);
   _continueClick.connect(_continueButton.get(), [self] {
     if (GameSuccessPopup* popup = self.get()) popup->onContinueAction();
@@ -39,18 +38,11 @@ void GameSuccessPopup::onEnable() {
 }
 
 void GameSuccessPopup::onDisable() {
-  BasePopup::onDisable();
+  LevelEndPopup::onDisable();
   _continueClick.disconnect();
-  stopAllRoutines();
 }
 
-void GameSuccessPopup::initialize() {
-  if (engine::Button* button = _continueButton.get()) _buttonCanvasGroup = button->getComponent<engine::CanvasGroup>();
-  if (!_buttonCanvasGroup)
-    engine::Log::error("[GameSuccessPopup] the continue button has no canvas group: it is pressable at once");
-  prepare();
-  hide(0.f, false);
-}
+void GameSuccessPopup::initialize() { initializeWith(_continueButton.get(), "continue"); }
 
 void GameSuccessPopup::prepare() {
   if (engine::GameObject* container = _container.get()) container->setActive(true);
@@ -68,25 +60,11 @@ void GameSuccessPopup::updateData(float coinReward) {
 void GameSuccessPopup::show(float coinReward, float duration) {
   BasePopup::show(coinReward, duration);
   updateData(coinReward);
-  prepare();
-  AudioPlayer::PlaySFX(AudioFX::LevelComplete);
-  engine::CanvasGroup* group = _canvasGroup.get();
-  if (!group) {
-    engine::Log::error("[GameSuccessPopup] no canvas group on the popup's first child: no fade");
-    _coroutine = startRoutine(showSequence());
-    return;
-  }
-  engine::Ref<GameSuccessPopup> self(this);
-  PopupReveal::fadeIn(*group, duration).onComplete([self] {
-    if (GameSuccessPopup* popup = self.get()) {
-      popup->stopAllRoutines();
-      popup->_coroutine = popup->startRoutine(popup->showSequence());
-    }
-  });
+  enter(AudioFX::LevelComplete, duration);
 }
 
 engine::Routine GameSuccessPopup::showSequence() {
-  if (engine::CanvasGroup* group = _buttonCanvasGroup.get()) group->blocksRaycasts = false;
+  holdLastButton();
   if (engine::RectTransform* cup = _cupContainer.get()) {
     engine::Wait done =
         PopupReveal::popIn(*cup, _animationInfo.coinScaleDuration, engine::Ease::OutBack).waitForCompletion();
@@ -95,25 +73,11 @@ engine::Routine GameSuccessPopup::showSequence() {
   if (engine::RectTransform* coin = _coinContainer.get()) {
     engine::Tween tween = PopupReveal::popIn(*coin, _animationInfo.coinScaleDuration, engine::Ease::OutBack);
     tween.onStart([] { AudioPlayer::PlaySFX(AudioFX::PositiveEffect); });
-    {
-      engine::Wait done = tween.waitForCompletion();
-      co_await done;
-    }
+    engine::Wait done = tween.waitForCompletion();
+    co_await done;
   }
-  PopupReveal::setActive(_continueButton.get(), true);
-  if (engine::CanvasGroup* group = _buttonCanvasGroup.get()) {
-    {
-      engine::Wait done = PopupReveal::fadeIn(*group, _animationInfo.continueButtonFadeInDuration, engine::Ease::Linear)
-                              .waitForCompletion();
-      co_await done;
-    }
-    if (engine::CanvasGroup* again = _buttonCanvasGroup.get()) again->blocksRaycasts = true;
-  }
-}
-
-void GameSuccessPopup::hide(float duration, bool initialize) {
-  BasePopup::hide(duration, initialize);
-  if (engine::GameObject* container = _container.get()) container->setActive(false);
+  engine::Routine last = revealLastButton(_continueButton.get(), _animationInfo.continueButtonFadeInDuration);
+  co_await last;
 }
 
 void GameSuccessPopup::onContinueAction() {

@@ -2,18 +2,16 @@
 
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/ui/BasePopup.h"
 #include "game/ui/ButtonClickLink.h"
+#include "game/ui/LevelEndPopup.h"
 
 namespace VornCore {
 
 // The level's success: cup, coin reward, then a continue button that pays, advances and reloads.
-class GameSuccessPopup : public BasePopup<float> {
+class GameSuccessPopup : public LevelEndPopup<float> {
  public:
   struct AnimationInfo {
     float starAnimationSpeed = 1.f;
@@ -23,7 +21,6 @@ class GameSuccessPopup : public BasePopup<float> {
   };
 
   void show(float coinReward, float duration) override;
-  void hide(float duration, bool initialize) override;
   void initialize() override;
   void updateData(float coinReward);
   void onContinueAction();
@@ -36,17 +33,15 @@ class GameSuccessPopup : public BasePopup<float> {
   void onDisable() override;
 
  private:
-  void prepare();
-  engine::Routine showSequence();
+  void prepare() override;
+  engine::Routine showSequence() override;
+  const char* popupName() const override { return "GameSuccessPopup"; }
 
-  engine::Ref<engine::GameObject> _container;
   engine::Ref<engine::RectTransform> _cupContainer;
   engine::Ref<engine::RectTransform> _coinContainer;
   engine::Ref<engine::Button> _continueButton;
   engine::Ref<engine::Text> _coinText;
   AnimationInfo _animationInfo;
-  engine::RoutineHandle _coroutine;
-  engine::Ref<engine::CanvasGroup> _buttonCanvasGroup;
   float _countReward = 0.f;
   ButtonClickLink _continueClick;
 };

@@ -7,6 +7,7 @@
 
 void MainMenuCanvasUI::serialize(engine::Archive& ar) {
   ar("_levelText", _levelText);
+  ar("_dataSO", _dataSO);
   ar("_playButton", _playButton);
 }
 
@@ -21,10 +22,12 @@ void MainMenuCanvasUI::onEnable() {
 void MainMenuCanvasUI::onDisable() { _playClick.disconnect(); }
 
 void MainMenuCanvasUI::refresh() {
-  // The level manager lives in the game scene; the menu's own text stays until one is loaded.
-  LevelManager* levelManager = LevelManager::instance();
-  if (!levelManager || !_levelText) return;
-  _levelText->setText("Level " + std::to_string(levelManager->level()));
+  engine::Text* text = _levelText.get();
+  if (!text) return;
+  if (LevelManager* levelManager = LevelManager::instance())
+    text->setText("Level " + std::to_string(levelManager->level()));
+  else if (DataSO* data = _dataSO.get())
+    text->setText("Level " + std::to_string(data->level));
 }
 
 void MainMenuCanvasUI::onPlayButtonAction() { VornCore::loadMenuScene(Scenes::GameScene); }

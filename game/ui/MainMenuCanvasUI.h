@@ -4,9 +4,11 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/data/DataSO.h"
 #include "game/ui/ButtonClickLink.h"
 
-// The main menu: shows the level to play and starts the game.
+// The main menu: shows the level to play and starts the game. The level manager lives in the game
+// scene, so from the start the number comes from the saved progress itself.
 class MainMenuCanvasUI : public engine::Component {
  public:
   void refresh();
@@ -20,6 +22,7 @@ class MainMenuCanvasUI : public engine::Component {
 
  private:
   engine::Ref<engine::Text> _levelText;
+  engine::Ref<DataSO> _dataSO;
   engine::Ref<engine::Button> _playButton;
   VornCore::ButtonClickLink _playClick;
 };

@@ -16,15 +16,21 @@ class HeadlessGame {
   explicit HeadlessGame(std::string scene = "Start", std::string inputScript = {},
                         const std::function<void(const TempFolder&)>& prepareData = {}) {
     if (prepareData) prepareData(_data);
+    _app = std::make_unique<digfall::GameApp>(options(std::move(scene), std::move(inputScript), _data));
+    _started = _app->start();
+  }
+
+  // The options of a headless run on the game's content with the given data folder, for tests
+  // that run the game the way the program does (GameApp::run).
+  static digfall::AppOptions options(std::string scene, std::string inputScript, const TempFolder& data) {
     digfall::AppOptions options;
     options.appName = "digfall";
     options.headless = true;
     options.scene = std::move(scene);
     options.inputScript = std::move(inputScript);
-    options.dataDir = _data.path().string();
+    options.dataDir = data.path().string();
     options.contentDir = DIGFALL_CONTENT_DIR;
-    _app = std::make_unique<digfall::GameApp>(options);
-    _started = _app->start();
+    return options;
   }
 
   bool started() const { return _started; }

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "engine/serial/FieldAccess.h"
 #include "game/draw/DoubleDrillDrawModule.h"
 #include "game/items/DoubleDrillItem.h"
 #include "game/items/DoubleDrillItemDrawer.h"
+#include "game/items/DrillItemController.h"
 #include "game/items/DoubleTargetArea.h"
 #include "tests/game/items/ItemWorld.h"
 #include "tests/support/VectorNear.h"
@@ -17,6 +19,9 @@ struct DoubleDrillItemTest : ItemWorld {
   DestructibleTerrain* terrain = terraintest::makeTerrain(runtime, 1.f, 10);
   VornCore::ItemPlatform* platform = platformWith({"DoubleDrill"}, *terrain);
   VornCore::DoubleDrillItem* drill = dynamic_cast<VornCore::DoubleDrillItem*>(platform->items()[0].get());
+
+  // The template's drag gain is tuned for a player's finger; the tests count in drag units.
+  DoubleDrillItemTest() { engine::setField(*drill->getComponent<VornCore::DrillItemController>(), "_speed", 1.f); }
 };
 
 // Aimed straight up: the fork ends sit 2.5 from the marker at 50 degrees to either side; the
@@ -55,9 +60,10 @@ TEST_F(DoubleDrillItemTest, FlightHoleAndForksCarveThroughTouches) {
   seconds(1.f);
   for (const auto& child : drill->childItems()) EXPECT_FALSE(child) << "each fork shrinks away after its hole";
   double carved = before - itemtest::terrainArea(*terrain);
-  // The simple drill's 5.6 plus two forks of about 2 units of 0.4 and their 16-gons of radius 0.5.
-  EXPECT_GT(carved, 5.6 + 2 * 0.6);
-  EXPECT_LT(carved, 5.6 + 2 * 1.8);
+  // The simple drill's tunnel and hole (6.8) plus two forks of about 2.2 units of 0.9 and their
+  // 16-gons of radius 0.8 (1.96), which overlap the fork's end.
+  EXPECT_GT(carved, 6.8 + 2 * 2.2);
+  EXPECT_LT(carved, 6.8 + 2 * 3.9);
 }
 
 }  // namespace

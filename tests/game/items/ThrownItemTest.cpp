@@ -4,12 +4,14 @@
 
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/serial/FieldAccess.h"
 #include "game/items/BallisticArc.h"
 #include "game/items/BombItem.h"
 #include "game/items/DirectionalDrillItem.h"
 #include "game/items/DirectionalDrillItemDrawer.h"
 #include "game/items/GrenadeItem.h"
 #include "game/items/GrenadeTargetArea.h"
+#include "game/items/MarkerItemController.h"
 #include "game/terrain/AwakeCircleClipper.h"
 #include "tests/game/items/ItemWorld.h"
 #include "tests/support/VectorNear.h"
@@ -41,10 +43,12 @@ TEST(BallisticArcTest, ThreeFourArcWithTheDefaults) {
 struct ThrownItemTest : ItemWorld {
   DestructibleTerrain* terrain = terraintest::makeTerrain(runtime, 1.f, 10);
 
+  // The templates' drag gain is tuned for a player's finger; the tests count in drag units.
   template <class T>
   T* toolOf(VornCore::ItemPlatform* platform) {
     auto* tool = dynamic_cast<T*>(platform->items()[0].get());
     EXPECT_NE(tool, nullptr);
+    if (tool) engine::setField(*tool->template getComponent<VornCore::MarkerItemController>(), "_speed", 1.f);
     seconds(0.6f);
     return tool;
   }
@@ -163,7 +167,7 @@ TEST_F(ThrownItemTest, DirectionalDrillHandsOverToItsChildDrill) {
   EXPECT_GT(child->targetPoint().y, 6.5f);
   EXPECT_LT(child->targetPoint().y, 6.71f);
   double hole = before - itemtest::terrainArea(*terrain);
-  EXPECT_NEAR(hole, polygonArea(1.0, 24), 0.02);
+  EXPECT_NEAR(hole, polygonArea(drill->radius(), 24), 0.02);
   seconds(1.5f);
   EXPECT_FALSE(child) << "the child drill shrinks away after its own hole";
   EXPECT_GT(before - itemtest::terrainArea(*terrain), hole + 1.5);

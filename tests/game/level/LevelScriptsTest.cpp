@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/InputScript.h"
-#include "framework/database/EncryptedDatabase.h"
 #include "framework/events/Dispatcher.h"
 #include "game/events/Events.h"
 #include "game/level/GameFailType.h"
 #include "game/level/Gate.h"
 #include "support/HeadlessGame.h"
+#include "support/SavedProgress.h"
 
 namespace {
 
@@ -63,17 +63,7 @@ std::vector<LevelScript> allScripts() {
   return scripts;
 }
 
-constexpr const char* kTestSaveKey = "LevelScriptKey16";
-
-// The progress as the game's own save file: the save key in settings, the encrypted document.
-void writeProgress(const test::TempFolder& data, int level, int tutorialIndex) {
-  data.write("settings.json", std::string(R"({"saveKey": ")") + kTestSaveKey + "\"}");
-  std::string plain = R"({"DataSO": {"level": )" + std::to_string(level) + R"(, "tutorialIndex": )" +
-                      std::to_string(tutorialIndex) + "}}";
-  auto sealed = Vorn::DB::EncryptedDatabase::EncryptString(kTestSaveKey, plain);
-  ASSERT_TRUE(sealed.ok());
-  data.write("savegame.sdata", sealed.value());
-}
+using test::writeProgress;
 
 std::vector<std::string> outcomes;
 void onCompleted(engine::Object*, Vorn::Event<Vorn::ObjectPayload>&) { outcomes.push_back("complete"); }
@@ -86,8 +76,9 @@ class LevelScriptsTest : public ::testing::TestWithParam<LevelScript> {};
 TEST_P(LevelScriptsTest, PlaysToItsOutcome) {
   const LevelScript& script = GetParam();
   outcomes.clear();
-  test::HeadlessGame game("Start", script.file.string(),
-                          [&](const test::TempFolder& data) { writeProgress(data, script.level, script.tutorialIndex); });
+  test::HeadlessGame game("Start", script.file.string(), [&](const test::TempFolder& data) {
+    ASSERT_TRUE(writeProgress(data, script.level, script.tutorialIndex));
+  });
   ASSERT_TRUE(game.started());
   bool listening = false;
   // The outcome comes at most a minute of play after the script's last touch.
@@ -126,8 +117,9 @@ void recordGate(engine::Object*, Vorn::Event<engine::Ref<VornCore::Gate>>&) { fl
 TEST(LevelFlow, APartChangeAndTheLevelEndComeInOrder) {
   LevelScript script = readHeader(DIGFALL_TEST_DATA_DIR "/levels/Level08.txt");
   flow.clear();
-  test::HeadlessGame game("Start", script.file.string(),
-                          [&](const test::TempFolder& data) { writeProgress(data, script.level, script.tutorialIndex); });
+  test::HeadlessGame game("Start", script.file.string(), [&](const test::TempFolder& data) {
+    ASSERT_TRUE(writeProgress(data, script.level, script.tutorialIndex));
+  });
   ASSERT_TRUE(game.started());
   Vorn::Dispatcher* dispatcher = Vorn::Dispatcher::instance();
   ASSERT_NE(dispatcher, nullptr);

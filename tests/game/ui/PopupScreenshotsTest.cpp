@@ -11,9 +11,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
-#include "framework/database/EncryptedDatabase.h"
 #include "framework/events/Dispatcher.h"
-#include "framework/extensions/VornExtensions.h"
 #include "framework/scenes/SceneManager.h"
 #include "game/data/DataSO.h"
 #include "game/data/InventorySO.h"
@@ -22,24 +20,18 @@
 #include "game/level/LevelManager.h"
 #include "game/ui/GameMenuCanvasUI.h"
 #include "support/HeadlessGame.h"
+#include "support/SavedProgress.h"
 
 namespace {
 
-constexpr const char* kSaveKey = "PopupShotsKey016";
 // Colours of the generated art: the popup panel's face and the failure heart.
 constexpr std::uint8_t kPanel[3] = {0xff, 0xf4, 0xdc};
 constexpr std::uint8_t kHeart[3] = {0xe8, 0x50, 0x4a};
 
-void writeProgress(const test::TempFolder& data, int level) {
-  data.write("settings.json", std::string(R"({"saveKey": ")") + kSaveKey + "\"}");
-  std::string plain = R"({"DataSO": {"level": )" + std::to_string(level) + R"(, "tutorialIndex": 2}})";
-  auto sealed = Vorn::DB::EncryptedDatabase::EncryptString(kSaveKey, plain);
-  ASSERT_TRUE(sealed.ok());
-  data.write("savegame.sdata", sealed.value());
-}
-
 int completions = 0;
+int failures = 0;
 void onCompleted(engine::Object*, Vorn::Event<Vorn::ObjectPayload>&) { ++completions; }
+void onFailed(engine::Object*, Vorn::Event<GameFailType>&) { ++failures; }
 
 // The real game from the start scene, Play pressed as a player presses it; then the level's end
 // or the pause button, a screenshot of the open popup, and its buttons pressed on screen.
@@ -48,14 +40,19 @@ class PopupScreenshotsTest : public ::testing::Test {
   void startGame(int level, const std::string& script = DIGFALL_TEST_DATA_DIR "/levels/Level01.txt",
                  const std::filesystem::path& restoreFrom = {}) {
     game = std::make_unique<test::HeadlessGame>("Start", script, [&](const test::TempFolder& data) {
-      if (restoreFrom.empty()) return writeProgress(data, level);
+      if (restoreFrom.empty()) {
+        ASSERT_TRUE(test::writeProgress(data, level, 2));
+        return;
+      }
       for (const char* file : {"settings.json", "savegame.sdata"})
         std::filesystem::copy_file(restoreFrom / file, data / file);
     });
     ASSERT_TRUE(game->started());
-    completions = 0;
+    completions = failures = 0;
     Vorn::Dispatcher::instance()->add<Vorn::ObjectPayload>(Events::LEVEL_COMPLETED.name,
                                                            Vorn::EventHandler<Vorn::ObjectPayload>(&onCompleted));
+    Vorn::Dispatcher::instance()->add<GameFailType>(Events::LEVEL_FAILED.name,
+                                                    Vorn::EventHandler<GameFailType>(&onFailed));
   }
   // Frames until the game scene's menu is there and the loading screen has gone.
   void waitForGameScene() {
@@ -123,11 +120,10 @@ TEST_F(PopupScreenshotsTest, SuccessShowsTheRewardAndContinuePaysItAndPlaysTheNe
 }
 
 TEST_F(PopupScreenshotsTest, FailureExplainsItselfAndTryAgainPlaysTheSameLevel) {
-  startGame(3, DIGFALL_TEST_DATA_DIR "/ui/PlayOnly.txt");
-  waitForGameScene();
-  Vorn::Event<GameFailType> failed(Events::LEVEL_FAILED, GameFailType::NotEnoughBall);
-  Vorn::VornExtensions::dispatchEvent(menu(), failed);
-  runSeconds(3.5f);
+  startGame(2, DIGFALL_TEST_DATA_DIR "/levels/Level02_NotEnoughBall.txt");
+  for (int i = 0; i < 6000 && failures == 0; ++i) game->runFrames(1);
+  ASSERT_EQ(failures, 1) << "the level script did not fail level 2";
+  runSeconds(3.5f);  // the wait, the fade, title, note, heart and the try-again button
   std::vector<std::uint8_t> pixels = screenshot("failure");
   float before = money();
   expectPopupShown(pixels);
@@ -136,7 +132,7 @@ TEST_F(PopupScreenshotsTest, FailureExplainsItselfAndTryAgainPlaysTheSameLevel) 
   tap(0.5f, (960.f + 390.f) / 1920.f);  // TRY AGAIN
   runSeconds(4.f);
   waitForGameScene();
-  EXPECT_EQ(levels()->level(), 3);
+  EXPECT_EQ(levels()->level(), 2);
   EXPECT_FLOAT_EQ(money(), before) << "nothing paid";
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace VornCore {
+
+// Marks the tutorials the registry activates.
+class ITutorial {
+ public:
+  virtual ~ITutorial() = default;
+};
+
+}  // namespace VornCore

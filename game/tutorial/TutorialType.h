@@ -1,0 +1,7 @@
+#pragma once
+
+namespace VornCore {
+
+enum class TutorialType { TapRoll = 0 };
+
+}  // namespace VornCore

@@ -1,0 +1,360 @@
+#!/usr/bin/env python3
+"""Writes the game's levels, their part templates and the input script that solves each one.
+
+    tools/make_levels.py [repo root]
+
+It rewrites content/data/levels/, content/templates/levels/<Level>_Floor<k>.json and
+tests/data/levels/<Level>.txt; the JSON it writes is the content, so a designer can edit either
+this file (and run it again) or the JSON.
+
+A part is 10 x 16 units, lower-left corner at (0, 0); its tools stand at (5, -1.5), below the door.
+Each part lists ball generators (x, y, balls), multiplier gates (kind, x, y), obstacles
+(kind, x, y), caves (shapes carved when the part starts: ("rect", x, y, w, h[, degrees]) or
+("circle", x, y, r)), the door's health, the tools in supply order and the shots that solve it.
+
+A shot is one tool use, aimed the way a player aims that tool:
+  ("drill", x, y)        the drill digs a straight tunnel from the platform to (x, y)
+  ("double", x, y)       the double drill digs to (x, y), then forks 2.5 units at 50 degrees to either side
+  ("bomb", x, y)         the bomb is thrown over the ground and blasts a circle of radius 1.5 at (x, y)
+  ("grenade", x, y)      the grenade blasts at (x, y), then hops (0.7, -1.2) and (-0.2, -2.6) on, blasting smaller
+  ("directional", x, y)  the directional drill lands at (x, y), blasts, and drills 4 units the way it points
+  ("pogo", degrees)      the pogo drill, tilted clockwise from straight up, digs and bounces off the walls to the top
+All but the pogo drill are aimed by dragging their marker, which starts 5 above the platform; a drag
+of one screen width moves it 12 units. The pogo drill turns 240 degrees per screen width of drag.
+"""
+
+import json
+import math
+import pathlib
+import sys
+
+ROOT = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent
+TEMPLATES = ROOT / "content/templates/levels"
+LEVELS = ROOT / "content/data/levels"
+SCRIPTS = ROOT / "tests/data/levels"
+
+TOOL_X, TOOL_Y = 5.0, -1.5
+MARKER_REST_Y = TOOL_Y + 5.0
+MARKER_UNITS_PER_SCREEN = 12.0
+POGO_DEGREES_PER_SCREEN = 240.0
+SCREEN_ASPECT = 9.0 / 16.0  # width / height
+FORK_ANGLE, FORK_LENGTH = 50.0, 2.5
+GRENADE_HOPS = [(0.7, -1.2), (-0.2, -2.6)]
+DIRECTIONAL_RUN = 4.0
+
+GATE_TEMPLATES = {"x2": "MultiplierGateX2", "x3": "MultiplierGateX3", "sub": "MultiplierGateSubtraction"}
+OBSTACLE_TEMPLATES = {"saw": "Saw", "spike": "Spike"}
+# The tool each video tutorial presents; a level that first offers the tool names it.
+TUTORIALS = {"DoubleDrill": "DoubleDrill", "PogoDrill": "PogoDrill", "Bomb": "Bomb", "Grenade": "Grenade",
+             "DirectionalDrill": "DirectionalDrill", "DirectionalDrillBottomLeft": "DirectionalDrill",
+             "DirectionalDrillBottomRight": "DirectionalDrill"}
+
+
+# ---- content ----
+
+def write_part(name, generators=(), gates=(), obstacles=(), caves=(), walls=False, extra=()):
+    ids = iter(range(101, 1000))
+    gen_parent, gate_parent, obs_parent = next(ids), next(ids), next(ids)
+
+    def inst(tpl, x, y, comps=()):
+        node = {"template": "templates/%s.json" % tpl, "position": [x, y, 0]}
+        if comps:
+            node["components"] = list(comps)
+        return node
+
+    gens = [inst("BallGenerator", x, y, [{"type": "VornCore.CircleBallGenerator", "fields": {"_ballCount": n}}])
+            for (x, y, n) in generators]
+    gts = [inst(GATE_TEMPLATES[k], x, y) for (k, x, y) in gates]
+    obs = [inst(OBSTACLE_TEMPLATES[k], x, y) for (k, x, y) in obstacles]
+    children = [{"id": gen_parent, "name": "Generators", "children": gens},
+                {"id": gate_parent, "name": "MultiplierGates", "children": gts},
+                {"id": obs_parent, "name": "Obstacles", "children": obs}]
+    if caves:
+        children.append({"name": "Caves", "children": [cave(i, c) for i, c in enumerate(caves)]})
+    children += list(extra)
+    if walls:
+        # A pogo drill's bounce opens the ground's side: these keep the balls in.
+        children.append({"name": "SideWalls", "children": [
+            {"name": side, "position": [x, 8, 0], "components": [{"type": "BoxCollider2D", "fields": {"size": [1, 20]}}]}
+            for side, x in (("LeftWall", -0.5), ("RightWall", 10.5))]})
+    root = {"template": "templates/LevelPart.json", "name": name,
+            "components": [{"type": "VornCore.LevelPart", "fields": {
+                "_generatorsParent": {"ref": gen_parent}, "_multiplierGatesParent": {"ref": gate_parent},
+                "_obstaclesParent": {"ref": obs_parent}}}],
+            "children": children}
+    (TEMPLATES / (name + ".json")).write_text(json.dumps({"name": name, "objects": [root]}, indent=2) + "\n")
+    return "templates/levels/%s.json" % name
+
+
+def cave(index, shape):
+    """Ground already dug when the part starts: a rectangle (optionally turned) or a circle."""
+    kind, x, y = shape[0], shape[1], shape[2]
+    node = {"name": "Cave%d" % index, "position": [x, y, 0]}
+    if kind == "rect":
+        w, h = shape[3], shape[4]
+        if len(shape) > 5:
+            node["rotation"] = [0, 0, shape[5]]
+        node["components"] = [{"type": "VornCore.AwakeRectClipper",
+                               "fields": {"_width": w, "_height": h, "_clipAtAwake": True}}]
+    else:
+        node["components"] = [{"type": "AwakeCircleClipper",
+                               "fields": {"radius": shape[3], "segmentCount": 24, "_clipAtAwake": True}}]
+    return node
+
+
+def write_level(name, parts, tutorial=None):
+    datas = [{"doorHealth": health, "levelPartPrefab": tpl, "itemsSO": ["data/items/%s.json" % i for i in items]}
+             for (tpl, health, items) in parts]
+    fields = {"levelPrefab": "templates/levels/Level.json", "levelDatas": datas}
+    if tutorial:
+        fields["hasVideoTutorial"] = True
+        fields["videoTutorialDataSO"] = "data/tutorials/%sTutorial.json" % tutorial
+    (LEVELS / (name + ".json")).write_text(
+        json.dumps({"type": "VornCore.LevelSO", "name": name, "fields": fields}, indent=2) + "\n")
+
+
+# ---- aiming: one function per tool, each turning what the player wants into touches ----
+
+def hold(frame, points):
+    """Press at the first point, move through the others one a frame, release after 1.25 s."""
+    lines = ["%d down %g %g" % (frame, points[0][0], points[0][1])]
+    for i, (x, y) in enumerate(points[1:], start=1):
+        lines.append("%d move %.4f %.4f" % (frame + i, x, y))
+    lines.append("%d up %.4f %.4f" % (frame + 75, points[-1][0], points[-1][1]))
+    return lines
+
+
+def drag_marker(frame, tx, ty):
+    """Drags a marker from its rest point (5, 3.5) of the part to (tx, ty)."""
+    dx, dy = tx - TOOL_X, ty - MARKER_REST_Y
+    sx = dx / MARKER_UNITS_PER_SCREEN
+    sy = dy / MARKER_UNITS_PER_SCREEN * SCREEN_ASPECT
+    return hold(frame, [(0.5 + sx * i / 30.0, 0.7 - sy * i / 30.0) for i in range(31)])
+
+
+def aim_drill(frame, x, y):
+    return drag_marker(frame, x, y)
+
+
+def aim_double(frame, x, y):
+    """The fork point; the heads end 2.5 on at 50 degrees to either side of the aim."""
+    return drag_marker(frame, x, y)
+
+
+def aim_thrown(frame, x, y):
+    """Bomb, grenade and directional drill: the marker is where the throw lands."""
+    return drag_marker(frame, x, y)
+
+
+def aim_pogo(frame, degrees):
+    """A sideways drag tilts the pogo drill; the vertical part of a drag does nothing."""
+    sx = degrees / POGO_DEGREES_PER_SCREEN
+    return hold(frame, [(0.5 + sx * i / 20.0, 0.7) for i in range(21)])
+
+
+AIM = {"drill": aim_drill, "double": aim_double, "bomb": aim_thrown, "grenade": aim_thrown,
+       "directional": aim_thrown, "pogo": aim_pogo}
+
+
+def write_script(name, level, tutorial_index, shots, expect="complete"):
+    out = ["# progress level=%d tutorialIndex=%d" % (level, tutorial_index), "# expect " + expect]
+    out += ["150 down 0.5 0.656", "153 up 0.5 0.656"]  # Play on the main menu
+    for frame, shot in shots:
+        out += AIM[shot[0]](frame, *shot[1:])
+    (SCRIPTS / (name + ".txt")).write_text("\n".join(out) + "\n")
+
+
+# ---- geometry for designing ----
+
+def line_x(tx, ty, y):
+    """Where the tunnel from the tools (5, -1.5) to (tx, ty) crosses height y."""
+    return TOOL_X + (tx - TOOL_X) * (y - TOOL_Y) / (ty - TOOL_Y)
+
+
+def forks(x, y):
+    """The two fork ends of a double drill aimed at (x, y)."""
+    a = math.atan2(x - TOOL_X, y - TOOL_Y)
+    return [(x + FORK_LENGTH * math.sin(a + s * math.radians(FORK_ANGLE)),
+             y + FORK_LENGTH * math.cos(a + s * math.radians(FORK_ANGLE))) for s in (-1, 1)]
+
+
+def fork_ends(x, y):
+    """Where the two forks of a double drill aimed at (x, y) stop: half a head short of their ends."""
+    return [(fx - (fx - x) / FORK_LENGTH * 0.3, fy - (fy - y) / FORK_LENGTH * 0.3) for (fx, fy) in forks(x, y)]
+
+
+def pogo_x(degrees, y):
+    """Where the pogo drill's path tilted by `degrees` is at height y, bouncing between x = 0 and 10."""
+    x = TOOL_X + (y - TOOL_Y) * math.tan(math.radians(degrees))
+    x = x % 20.0
+    return x if x <= 10.0 else 20.0 - x
+
+
+# ---- the levels ----
+
+D2 = ["Drill", "Drill"]
+ALL = []  # (name, tutorial, parts); a part: dict of the fields below
+
+
+def P(gens=(), gates=(), obs=(), caves=(), health=20, items=D2, shots=(), walls=False, extra=()):
+    """extra: further objects of the part as they stand in its file (the tutorial levels' hints)."""
+    return dict(gens=gens, gates=gates, obs=obs, caves=caves, health=health, items=items, shots=shots, walls=walls,
+                extra=extra)
+
+
+def L(name, *parts, tutorial=None):
+    ALL.append((name, tutorial, parts))
+
+
+# Part recipes: the ideas the numbered levels are built from, placed and mixed by the levels.
+
+def twin_pockets(balls=14, mark=9.5, gates=(), obs=(), health=24, items=("DoubleDrill", "Drill")):
+    """Two pockets that a double drill aimed straight up at (5, mark) opens with its forks: each
+    fork ends just under a pocket's floor, so the pocket drains down the fork."""
+    gens = [(round(x, 2), round(y + 0.8, 2), balls) for (x, y) in fork_ends(TOOL_X, mark)]
+    return P(gens=gens, gates=gates, obs=obs, health=health, items=list(items), shots=[("double", TOOL_X, mark)])
+
+
+def plugged_shaft(pockets, x=5.0, top=8.0, blast=None, gates=(), obs=(), health=16, items=("Bomb", "Bomb")):
+    """A shaft already dug from the door up to `top`, pockets sealed above it: one blast opens them."""
+    bx, by = blast if blast else (x, top + 1.2)
+    return P(gens=pockets, gates=gates, obs=obs, caves=[("rect", x, (top + 1.5) / 2, 1.4, top - 1.5)],
+             health=health, items=list(items), shots=[("bomb", bx, by)])
+
+
+def pogo_corner(side=1, balls=25, pocket_y=13.0, degrees=30.0, gates=(), obs=(("saw", 5.0, 6.5),), health=20,
+                items=("PogoDrill", "PogoDrill")):
+    """A pocket high on the far leg of a pogo bounce, a saw over the straight way there. The path
+    crosses the pocket low, so the pocket drains into it."""
+    angle = degrees * side
+    return P(gens=[(round(pogo_x(angle, pocket_y - 0.6), 2), pocket_y, balls)], gates=gates, obs=obs, health=health,
+             items=list(items), shots=[("pogo", angle)], walls=True)
+
+
+def grenade_steps(x=5.0, pocket_y=13.3, balls=22, gates=(), obs=(), health=18, items=("Grenade", "Grenade")):
+    """A pocket too far above a dug shaft for one blast: the grenade's hops carve the steps down."""
+    land = (x, pocket_y - 1.5)
+    last = (land[0] + GRENADE_HOPS[1][0], land[1] + GRENADE_HOPS[1][1])
+    shaft_x, shaft_top = last[0] + 0.2, last[1] - 0.5
+    return P(gens=[(x, pocket_y, balls)], gates=gates, obs=obs,
+             caves=[("rect", shaft_x, (shaft_top + 1.2) / 2, 1.4, shaft_top - 1.2)], health=health,
+             items=list(items), shots=[("grenade",) + land])
+
+
+def diagonal_escape(side=1, balls=22, gates=(), obs=None, health=18, items=None):
+    """A pocket behind a saw, a shaft beside it: the directional drill lands in the pocket and drills
+    its way down-and-across into the shaft. side 1: pocket on the right, drilling down-left."""
+    def mx(x):
+        return x if side == 1 else 10.0 - x
+    land = (mx(7.0), 11.9)
+    tool = "DirectionalDrillBottomLeft" if side == 1 else "DirectionalDrillBottomRight"
+    return P(gens=[(mx(7.2), 12.8, balls)], gates=gates,
+             obs=[("saw", mx(7.8), 8.0)] if obs is None else obs,
+             caves=[("rect", mx(4.0), 5.6, 1.2, 8.8)], health=health, items=items or [tool, tool],
+             shots=[("directional",) + land])
+
+
+# ---- the levels, in the order they are played ----
+
+def hints(name):
+    return [{"template": "templates/ui/%sHints.json" % name, "position": [5, 6, 0]}]
+
+
+L("Tutorial1", P([(5, 12, 20)], health=10, shots=[("drill", 5, 12)], extra=hints("Tutorial1")))
+L("Tutorial2", P([(2.5, 12, 20)], health=12, shots=[("drill", 2.5, 12)], extra=hints("Tutorial2")))
+L("Level01", P([(5, 12.5, 20)], [("x2", 5, 7)], health=25, shots=[("drill", 5, 12.5)]))
+L("Level02", P([(7.5, 12.5, 20)], [("x2", line_x(7.5, 12.5, 7), 7)], health=30, shots=[("drill", 7.5, 12.5)]))
+# Two pockets, two tunnels.
+L("Level03", P([(2.5, 12.5, 15), (7.5, 12.5, 15)], health=24, items=["Drill"] * 3,
+               shots=[("drill", 2.5, 12.5), ("drill", 7.5, 12.5)]))
+# The saw guards the near pocket: take the far one.
+L("Level04", P([(1.5, 13, 20), (8.5, 13, 25)], obs=[("saw", 2.6, 8)], health=20, shots=[("drill", 8.5, 13)]))
+# Double drill: one shot, two pockets.
+L("Level05", twin_pockets(balls=16), tutorial="DoubleDrill")
+# The double drill's stem through the X3 gate; a plain drill to one pocket misses it.
+L("Level06", twin_pockets(balls=12, mark=9.7, gates=[("x3", 5, 5.5)], obs=[("spike", 1.2, 6), ("spike", 8.8, 6)],
+                          health=50))
+# Bomb: the shaft is dug, one blast under both pockets opens them.
+L("Level07", plugged_shaft([(3.7, 10.2, 14), (6.3, 10.2, 14)], health=24), tutorial="Bomb")
+# Two parts: gates on the drill's way, then a bomb over a shaft with an X2 gate in it.
+L("Level08", P([(2.5, 13, 20), (7.5, 13, 20)], [("sub", line_x(2.5, 13, 5), 5), ("x2", line_x(7.5, 13, 8), 8)],
+               health=35, shots=[("drill", 7.5, 13)]),
+             plugged_shaft([(5, 10.8, 12)], gates=[("x2", 5, 4)], health=20, items=("Bomb", "Drill")))
+# Pogo drill: bounce off the wall around the saw.
+L("Level09", pogo_corner(), tutorial="PogoDrill")
+# Double drill through an X2, then a pogo bounce the other way.
+L("Level10", twin_pockets(balls=12, gates=[("x2", 5, 4)], health=36),
+             pogo_corner(side=-1, balls=20, health=18, items=("PogoDrill", "Drill")))
+# Grenade: the hops carve the steps down to the shaft.
+L("Level11", grenade_steps(), tutorial="Grenade")
+# A grenade past a spike, then a bomb over two pockets and a subtraction gate.
+L("Level12", grenade_steps(x=6.0, balls=20, obs=[("spike", 3.0, 9.5)], health=18, items=("Grenade", "Bomb")),
+             plugged_shaft([(3.7, 10.2, 15), (6.3, 10.2, 15)], gates=[("sub", 5, 4)], health=22,
+                           items=("Bomb", "Grenade")))
+# Directional drill: land in the pocket behind the saw and drill down and across to the shaft.
+L("Level13", diagonal_escape(), tutorial="DirectionalDrillBottomLeft")
+# The directional drill the other way, with an X2 in the shaft; then drills past a spike.
+L("Level14", diagonal_escape(side=-1, balls=18, gates=[("x2", 6.0, 5)], health=30,
+                             items=["DirectionalDrillBottomRight", "Drill"]),
+             P([(3, 13, 20), (7, 13, 20)], obs=[("spike", line_x(3, 13, 8), 8)], health=18, shots=[("drill", 7, 13)]))
+# A pogo bounce through an X3 gate, then twin pockets guarded by spikes.
+L("Level15", pogo_corner(balls=15, gates=[("x3", pogo_x(30, 3), 3)], health=40, items=("PogoDrill", "Drill")),
+             twin_pockets(balls=12, gates=[("x2", 5, 4)], obs=[("spike", 3.4, 8), ("spike", 6.6, 8)], health=40))
+# Grenade steps past a subtraction gate, then the directional drill behind a saw.
+L("Level16", grenade_steps(x=5.5, balls=24, gates=[("sub", 5.5, 4)], health=18, items=("Grenade", "Bomb")),
+             diagonal_escape(balls=20, obs=[("saw", 7.8, 8.0), ("spike", 1.2, 11)], health=18,
+                             items=["DirectionalDrillBottomLeft", "Grenade"]))
+# Three parts: two X2 gates on one tunnel, a bomb's wide blast, a pogo bounce through an X3.
+L("Level17", P([(5, 13, 12)], [("x2", 5, 9), ("x2", 5, 4.5)], health=40, shots=[("drill", 5, 13)]),
+             plugged_shaft([(3.7, 10.2, 12), (6.3, 10.2, 12)], gates=[("x2", 5, 4)], health=40,
+                           items=("Bomb", "Drill")),
+             pogo_corner(side=-1, balls=14, gates=[("x3", pogo_x(-30, 3), 3)], health=36,
+                         items=("PogoDrill", "Bomb")))
+# Three parts: twin pockets through X3, grenade steps, the directional drill through X2.
+L("Level18", twin_pockets(balls=12, gates=[("x3", 5, 5.5)], obs=[("saw", 8.2, 4)], health=50,
+                          items=("DoubleDrill", "Grenade")),
+             grenade_steps(x=6.0, balls=20, gates=[("x2", 6.0, 4)], obs=[("spike", 2.0, 10)], health=32,
+                           items=("Grenade", "Drill")),
+             diagonal_escape(side=-1, balls=16, gates=[("x2", 6.0, 5)], health=28,
+                             items=["DirectionalDrillBottomRight", "Bomb"]))
+# Two parts, every tool on offer: the player picks the right one from the supply.
+L("Level19", pogo_corner(balls=16, gates=[("x2", pogo_x(30, 3), 3)], obs=[("saw", 5.0, 6.5), ("spike", 1.5, 12)],
+                         health=30, items=("PogoDrill", "Bomb", "DoubleDrill")),
+             diagonal_escape(balls=16, gates=[("x2", 4.0, 4.5)], health=30,
+                             items=["DirectionalDrillBottomLeft", "Grenade", "Drill"]))
+# The finale: a bomb, a grenade and a double drill, each through its gate.
+L("Level20", plugged_shaft([(3.7, 10.2, 12), (6.3, 10.2, 12)], gates=[("x3", 5, 4)], obs=[("spike", 8.8, 12)],
+                           health=60, items=("Bomb", "Grenade")),
+             grenade_steps(x=5.5, balls=22, gates=[("sub", 5.5, 5), ("x2", 5.5, 3)], health=34,
+                           items=("Grenade", "Bomb")),
+             twin_pockets(balls=12, gates=[("x2", 5, 4)], obs=[("saw", 5, 13.5), ("spike", 1.2, 6), ("spike", 8.8, 6)],
+                          health=42, items=("DoubleDrill", "Drill")))
+
+
+# ---- write everything ----
+
+FIRST_SHOT, SHOT_GAP, PART_GAP = 400, 120, 700
+
+
+def main():
+    for folder in (TEMPLATES, LEVELS, SCRIPTS):
+        folder.mkdir(parents=True, exist_ok=True)
+    for index, (name, tutorial, parts) in enumerate(ALL):
+        for old in TEMPLATES.glob(name + "_Floor*.json"):
+            old.unlink()
+        written = [(write_part("%s_Floor%d" % (name, k), p["gens"], p["gates"], p["obs"], p["caves"],
+                               p["walls"], p["extra"]),
+                    p["health"], p["items"]) for k, p in enumerate(parts)]
+        write_level(name, written, TUTORIALS.get(tutorial) if tutorial else None)
+        frame, shots = FIRST_SHOT, []
+        for p in parts:
+            for shot in p["shots"]:
+                shots.append((frame, shot))
+                frame += SHOT_GAP
+            frame += PART_GAP
+        is_tutorial = name.startswith("Tutorial")
+        write_script(name, 1 if is_tutorial else int(name[5:]), index if is_tutorial else 2, shots)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,204 @@
+#!/usr/bin/env python3
+"""Writes the tutorial templates into content/templates/ui/.
+
+    tools/make_tutorial_ui.py
+
+VideoTutorialPopup.json  the video tutorial popup, which the game canvas holds: the container (child 0,
+                         faded in) with the dimmed backdrop, the unlock group (title, tool name,
+                         tool icon), the video group (the clip's screen and the description) and
+                         the got-it button; the touch blocker beside it.
+Tutorial1Hints.json,     the hints each tutorial level part holds: an arrow towards the balls
+Tutorial2Hints.json      and a text that go at the first tool use, and a swinging finger over
+                         the spot to press that fades at the first press. The part's instance
+                         sets where they stand in the part.
+
+Layout numbers are in the 1080 x 1920 reference resolution. Edit them here and run the tool
+again rather than editing the JSON.
+"""
+
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+OUT = ROOT / "content" / "templates" / "ui"
+
+WHITE_SPRITE = "data/sprites/White.json"
+MIDDLE_CENTER = 4
+
+
+class Tree:
+    """One template file: objects and components numbered from 1 in creation order."""
+
+    def __init__(self):
+        self.next_id = 1
+
+    def take(self):
+        n = self.next_id
+        self.next_id += 1
+        return n
+
+    def component(self, type_name, **fields):
+        return {"type": type_name, "id": self.take(), "fields": fields}
+
+    def node(self, name, components=(), children=(), position=None, scale=None, rotation=None, active=None):
+        node = {"id": self.take(), "name": name}
+        if active is not None:
+            node["active"] = active
+        if position is not None:
+            node["position"] = list(position)
+        if rotation is not None:
+            node["rotation"] = list(rotation)
+        if scale is not None:
+            node["scale"] = list(scale)
+        node["components"] = list(components)
+        node["children"] = list(children)
+        return node
+
+    def ui(self, name, components=(), children=(), pos=(0, 0), size=(200, 80), anchor=(0.5, 0.5), stretch=False,
+           active=None):
+        node = self.node(name, components, children, active=active)
+        if stretch:
+            node["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                            "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}
+        else:
+            node["rect"] = {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": [0.5, 0.5],
+                            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+        return node
+
+    def text(self, text, size, color=(1, 1, 1, 1), bold=True, **fields):
+        return self.component("Text", text=text, fontSize=size, bold=bold, alignment=MIDDLE_CENTER,
+                              color=list(color), **fields)
+
+    def image(self, color, sprite=WHITE_SPRITE, **fields):
+        fields = dict(fields, color=list(color))
+        if sprite:
+            fields["sprite"] = sprite
+        return self.component("Image", **fields)
+
+
+def ref(component_or_node):
+    return {"ref": component_or_node["id"]}
+
+
+def canvas(t, order):
+    return [t.component("Canvas", sortingOrder=order),
+            t.component("CanvasScaler", referenceResolution=[1080, 1920], matchWidthOrHeight=0.5)]
+
+
+def video_tutorial_popup():
+    t = Tree()
+    container_group = t.component("CanvasGroup")
+    unlock_group = t.component("CanvasGroup")
+    title_text = t.text("NEW TOOL!", 96, color=(1, 0.85, 0.25, 1))
+    title = t.ui("Title", [title_text], pos=(0, 560), size=(1000, 160))
+    name_text = t.text("Item Name", 84)
+    item_name = t.ui("ItemName", [name_text], pos=(0, -420), size=(1000, 140))
+    icon_image = t.image((1, 1, 1, 1), sprite=None, preserveAspect=True, raycastTarget=False)
+    icon = t.ui("ItemIcon", [icon_image], pos=(0, 60), size=(560, 560))
+    glow = t.ui("Glow", [t.image((1, 0.85, 0.25, 0.18), raycastTarget=False)], pos=(0, 60), size=(700, 700))
+    unlock = t.ui("ItemUnlock", [unlock_group], [glow, title, item_name, icon], stretch=True)
+
+    video_group = t.component("CanvasGroup")
+    player = t.component("VideoPlayer", playOnAwake=False, isLooping=True, timeUpdateMode=1)
+    screen = t.ui("Screen", [t.image((1, 1, 1, 1), sprite=None, raycastTarget=False), player],
+                  pos=(0, 170), size=(540, 960))
+    frame = t.ui("Frame", [t.image((1, 0.85, 0.25, 1), raycastTarget=False)], pos=(0, 170), size=(580, 1000))
+    desc_text = t.text("Description", 54, bold=False)
+    desc = t.ui("Description", [desc_text], pos=(0, -460), size=(980, 170))
+    video = t.ui("VideoTutorial", [video_group], [frame, screen, desc], stretch=True)
+
+    button_group = t.component("CanvasGroup")
+    button = t.component("Button")
+    label = t.ui("Label", [t.text("GOT IT!", 68, raycastTarget=False)], stretch=True)
+    continue_button = t.ui("ContinueButton", [t.image((0.3, 0.7, 0.35, 1)), button, button_group], [label],
+                           pos=(0, -730), size=(520, 160))
+
+    backdrop = t.ui("Backdrop", [t.image((0.05, 0.04, 0.1, 0.85))], stretch=True)
+    # Hidden until shown, also before the popup manager prepares the popup.
+    container = t.ui("Container", [container_group], [backdrop, unlock, video, continue_button], stretch=True,
+                     active=False)
+    blocker = t.ui("TouchBlocker", [t.image((0, 0, 0, 0))], stretch=True, active=False)
+
+    popup = t.component(
+        "VornCore.VideoTutorialPopup",
+        _configSO="data/ConfigSO.json",
+        _container=ref(container),
+        _touchBlocker=ref(blocker),
+        _itemUnlockContainer=ref(unlock),
+        _itemUnlockCanvasGroup=ref(unlock_group),
+        _titleText=ref(title_text),
+        _itemNameText=ref(name_text),
+        _itemIcon=ref(icon_image),
+        _videoTutorialContainer=ref(video),
+        _videoTutorialCanvasGroup=ref(video_group),
+        _videoPlayer=ref(player),
+        _desc=ref(desc_text),
+        _continueButton=ref(button),
+        _animationInfo={"continueButtonFadeInDuration": 0.5, "continueButtonDelay": 1,
+                        "itemUnlockShowDuration": 2, "videoTutorialFadeInDuration": 0.3},
+    )
+    # Child 0 is the faded container; the blocker lies over it while the popup waits.
+    root = t.ui("VideoTutorialPopup", [popup], [container, blocker], stretch=True)
+    return {"name": "VideoTutorialPopup", "objects": [root]}
+
+
+def tutorial_hints(name, message, arrow_angle):
+    t = Tree()
+    arrow_sprite = {"texture": "pictures/white.png", "pixelsPerUnit": 4}
+    yellow = [1, 0.85, 0.25, 1]
+
+    def bar(name, position, scale, angle):
+        return t.node(name, [t.component("SpriteRenderer", sprite=arrow_sprite, color=yellow)],
+                      position=position, scale=scale, rotation=[0, 0, angle])
+
+    # Points up (turned by arrow_angle degrees, counterclockwise) towards the balls; the head is
+    # a chevron.
+    arrow = t.node("Arrow", [t.component("VornCore.ArrowSceneTutorial")], [
+        bar("Shaft", [0, -0.6, 0], [0.3, 2.2, 1], 0),
+        bar("HeadLeft", [-0.32, 0.28, 0], [0.3, 1.1, 1], -45),
+        bar("HeadRight", [0.32, 0.28, 0], [0.3, 1.1, 1], 45),
+    ], position=[0, 1.8, -0.5], rotation=[0, 0, arrow_angle])
+
+    # The hints' canvases sort under the game canvas, so its popups cover them.
+    label_text = t.text(message, 56, color=(1, 1, 1, 1),
+                        horizontalOverflow=1, verticalOverflow=1, raycastTarget=False)
+    label = t.ui("Label", [label_text], size=(900, 100))
+    text_canvas = t.ui("TextCanvas", [t.component("Canvas", sortingOrder=-1)], [label], stretch=True)
+    text_hint = t.node("HintText", [t.component("VornCore.SceneTutorialText", _text=ref(label_text))],
+                       [text_canvas], position=[0, -2.6, 0])
+
+    hand_group = t.component("CanvasGroup", blocksRaycasts=False)
+    finger = t.ui("Finger", [t.image((1, 1, 1, 0.9), sprite="data/sprites/TutorialFinger.json", raycastTarget=False)],
+                  size=(120, 120))
+    ring = t.ui("Ring", [t.image((1, 0.85, 0.25, 0.35), sprite="data/sprites/TutorialFinger.json", raycastTarget=False)],
+                size=(190, 190))
+    hand_holder = t.ui("Hand", [], [ring, finger], size=(0, 0))
+    swing = t.ui("SwingingFinger", [hand_group], [hand_holder], anchor=(0.5, 0.32), size=(360, 200))
+    swing["components"].append(t.component("UITutorial", _canvasGroup=ref(hand_group), _handImage=ref(hand_holder),
+                                           _speed=2))
+    hand_canvas = t.ui("HandCanvas", canvas(t, -1), [swing], stretch=True)
+
+    root = t.node(name, [], [arrow, text_hint, hand_canvas])
+    return {"name": name, "objects": [root]}
+
+
+def write(name, document):
+    OUT.mkdir(parents=True, exist_ok=True)
+    path = OUT / name
+    path.write_text(json.dumps(document, indent=2) + "\n")
+    print(path.relative_to(ROOT))
+
+
+def main():
+    write("VideoTutorialPopup.json", video_tutorial_popup())
+    # Tutorial 1's balls sit straight above the platform, tutorial 2's up to the left.
+    write("Tutorial1Hints.json", tutorial_hints("Tutorial1Hints", "HOLD, DRAG UP AND RELEASE", 0))
+    write("Tutorial2Hints.json", tutorial_hints("Tutorial2Hints", "AIM AT THE BALLS", 22.6))
+    sprite = ROOT / "content" / "data" / "sprites" / "TutorialFinger.json"
+    sprite.write_text(json.dumps({"type": "Sprite", "name": "TutorialFinger",
+                                  "fields": {"texture": "pictures/ball.png"}}, indent=2) + "\n")
+    print(sprite.relative_to(ROOT))
+
+
+if __name__ == "__main__":
+    main()

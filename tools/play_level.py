@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Plays one level script against the built game, headless, and says how the level ended.
+
+    tools/play_level.py tests/data/levels/Level05.txt [--frames N] [--screenshot FILE] [--build DIR]
+
+It makes a fresh data folder holding the progress of the script's first line (the save written
+the way the game writes it, with openssl), runs build/apps/digfall/digfall with the script, and
+prints the level reports of analytics.jsonl. --frames stops the run early (a screenshot is taken
+of the last frame), so a few runs with growing --frames show a level as it is played.
+"""
+
+import argparse
+import base64
+import json
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+SAVE_KEY = "PlayLevelKey0016"  # 16 bytes: AES-128
+
+
+def write_progress(folder, level, tutorial_index):
+    (folder / "settings.json").write_text(json.dumps({"saveKey": SAVE_KEY}))
+    plain = json.dumps({"DataSO": {"level": level, "tutorialIndex": tutorial_index}}).encode()
+    sealed = subprocess.run(["openssl", "enc", "-aes-128-cbc", "-K", SAVE_KEY.encode().hex(), "-iv", "0" * 32],
+                            input=plain, capture_output=True, check=True).stdout
+    (folder / "savegame.sdata").write_text(base64.b64encode(sealed).decode())
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("script")
+    parser.add_argument("--frames", type=int)
+    parser.add_argument("--screenshot")
+    parser.add_argument("--build", default=str(ROOT / "build"))
+    parser.add_argument("--content", help="another content folder (default: the build's)")
+    parser.add_argument("--log", action="store_true", help="show the game's log")
+    args = parser.parse_args()
+
+    text = pathlib.Path(args.script).read_text()
+    progress = re.search(r"# progress level=(\d+) tutorialIndex=(\d+)", text)
+    level, tutorial_index = (int(progress[1]), int(progress[2])) if progress else (1, 0)
+    frames = [int(line.split()[0]) for line in text.splitlines() if line and line[0].isdigit()]
+    total = args.frames or (max(frames, default=0) + 1800)
+
+    with tempfile.TemporaryDirectory() as folder:
+        data = pathlib.Path(folder)
+        write_progress(data, level, tutorial_index)
+        command = [str(pathlib.Path(args.build) / "apps/digfall/digfall"), "--headless", "--data-dir", folder,
+                   "--input", str(pathlib.Path(args.script).resolve()), "--frames", str(total)]
+        if args.content:
+            command += ["--content-dir", str(pathlib.Path(args.content).resolve())]
+        if args.screenshot:
+            command += ["--screenshot", str(pathlib.Path(args.screenshot).resolve())]
+        if not args.log:
+            command += ["--log-level", "error"]
+        run = subprocess.run(command)
+        reports = data / "analytics.jsonl"
+        for line in (reports.read_text().splitlines() if reports.exists() else []):
+            print(line)
+        return run.returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())
