@@ -104,14 +104,13 @@ TEST_F(ControlPanelFlowTest, HiddenAtStartThenLevelJumpsReloadTheChosenLevelBehi
   ASSERT_EQ(loadedLevel(), LevelManager::instance()->levels()[2].get());
 
   struct Jump {
-    void (ControlPanelController::*action)();
+    const char* action;
     int level;
   };
-  for (Jump jump : {Jump{&ControlPanelController::goToNextLevel, 4}, Jump{&ControlPanelController::goToPreviousLevel, 3},
-                    Jump{&ControlPanelController::goToPreviousLevel, 2}}) {
+  for (Jump jump : {Jump{"goToNextLevel", 4}, Jump{"goToPreviousLevel", 3}, Jump{"goToPreviousLevel", 2}}) {
     SCOPED_TRACE(jump.level);
     engine::Ref<GameManager> before(GameManager::instance());
-    (controller->*jump.action)();
+    ASSERT_TRUE(controller->runAction(jump.action, 0));
     bool screenShown = false;
     ASSERT_TRUE(runUntil([&] { return !before && sceneIs(Scenes::GameScene); },
                          [&] { screenShown |= intermediateScreenShown(); }));
@@ -144,19 +143,15 @@ void onFailed(engine::Object*, Vorn::Event<GameFailType>& event) {
 TEST_F(ControlPanelFlowTest, AForcedOutcomeReachesTheLevelFlowOnceAndItsPopupFollowsTheMenusDelay) {
   struct Case {
     const char* name;
-    std::vector<void (ControlPanelController::*)()> presses;
+    std::vector<std::string> presses;
     std::vector<std::string> outcomes;
     bool success;
   };
   const Case cases[] = {
-      {"success",
-       {&ControlPanelController::onLevelCompletePressed, &ControlPanelController::onLevelCompletePressed,
-        &ControlPanelController::onLevelFailedPressed},
+      {"success", {"onLevelCompletePressed", "onLevelCompletePressed", "onLevelFailedPressed"},
        {"complete"},
        true},
-      {"failure",
-       {&ControlPanelController::onLevelFailedPressed, &ControlPanelController::onLevelFailedPressed,
-        &ControlPanelController::onLevelCompletePressed},
+      {"failure", {"onLevelFailedPressed", "onLevelFailedPressed", "onLevelCompletePressed"},
        {"fail Default"},
        false},
   };
@@ -167,7 +162,7 @@ TEST_F(ControlPanelFlowTest, AForcedOutcomeReachesTheLevelFlowOnceAndItsPopupFol
     outcomes.clear();
     dispatcher->add<Vorn::ObjectPayload>(Events::LEVEL_COMPLETED.name, Vorn::EventHandler<Vorn::ObjectPayload>(&onCompleted));
     dispatcher->add<GameFailType>(Events::LEVEL_FAILED.name, Vorn::EventHandler<GameFailType>(&onFailed));
-    for (auto press : c.presses) (controller->*press)();
+    for (const std::string& press : c.presses) controller->runAction(press, 0);
     game.runFrames(1);
     EXPECT_EQ(outcomes, c.outcomes);
     EXPECT_EQ(shownPopup<VornCore::GameSuccessPopup>(), nullptr);
