@@ -107,7 +107,9 @@ TEST_F(ControlPanelFlowTest, HiddenAtStartThenLevelJumpsReloadTheChosenLevelBehi
     const char* action;
     int level;
   };
-  for (Jump jump : {Jump{"goToNextLevel", 4}, Jump{"goToPreviousLevel", 3}, Jump{"goToPreviousLevel", 2}}) {
+  // Below level 1 no level is chosen: the scene comes up empty, and the panel is there to go back.
+  for (Jump jump : {Jump{"goToNextLevel", 4}, Jump{"goToPreviousLevel", 3}, Jump{"goToPreviousLevel", 2},
+                    Jump{"goToPreviousLevel", 1}, Jump{"goToPreviousLevel", 0}, Jump{"goToNextLevel", 1}}) {
     SCOPED_TRACE(jump.level);
     engine::Ref<GameManager> before(GameManager::instance());
     ASSERT_TRUE(controller->runAction(jump.action, 0));
@@ -116,7 +118,8 @@ TEST_F(ControlPanelFlowTest, HiddenAtStartThenLevelJumpsReloadTheChosenLevelBehi
                          [&] { screenShown |= intermediateScreenShown(); }));
     EXPECT_TRUE(screenShown);
     EXPECT_EQ(LevelManager::instance()->level(), jump.level);
-    EXPECT_EQ(loadedLevel(), LevelManager::instance()->levels()[std::size_t(jump.level - 1)].get());
+    const auto& levels = LevelManager::instance()->levels();
+    EXPECT_EQ(loadedLevel(), jump.level >= 1 ? levels[std::size_t(jump.level - 1)].get() : nullptr);
     EXPECT_EQ(savedDocument()["DataSO"]["level"], jump.level);
     controller = game.runtime().findObjectOfType<ControlPanelController>();
     ASSERT_NE(controller, nullptr);
