@@ -40,7 +40,6 @@ POGO_DEGREES_PER_SCREEN = 240.0
 SCREEN_ASPECT = 9.0 / 16.0  # width / height
 FORK_ANGLE, FORK_LENGTH = 50.0, 2.5
 GRENADE_HOPS = [(0.7, -1.2), (-0.2, -2.6)]
-DIRECTIONAL_RUN = 4.0
 
 GATE_TEMPLATES = {"x2": "MultiplierGateX2", "x3": "MultiplierGateX3", "sub": "MultiplierGateSubtraction"}
 OBSTACLE_TEMPLATES = {"saw": "Saw", "spike": "Spike"}
@@ -113,7 +112,7 @@ def write_level(name, parts, tutorial=None):
         json.dumps({"type": "VornCore.LevelSO", "name": name, "fields": fields}, indent=2) + "\n")
 
 
-# ---- aiming: one function per tool, each turning what the player wants into touches ----
+# ---- aiming: what the player wants, turned into touches ----
 
 def hold(frame, points):
     """Press at the first point, move through the others one a frame, release after 1.25 s."""
@@ -125,25 +124,12 @@ def hold(frame, points):
 
 
 def drag_marker(frame, tx, ty):
-    """Drags a marker from its rest point (5, 3.5) of the part to (tx, ty)."""
+    """Drags a marker from its rest point (5, 3.5) of the part to (tx, ty): the drill's tunnel end,
+    the double drill's fork point, where a bomb, grenade or directional drill lands."""
     dx, dy = tx - TOOL_X, ty - MARKER_REST_Y
     sx = dx / MARKER_UNITS_PER_SCREEN
     sy = dy / MARKER_UNITS_PER_SCREEN * SCREEN_ASPECT
     return hold(frame, [(0.5 + sx * i / 30.0, 0.7 - sy * i / 30.0) for i in range(31)])
-
-
-def aim_drill(frame, x, y):
-    return drag_marker(frame, x, y)
-
-
-def aim_double(frame, x, y):
-    """The fork point; the heads end 2.5 on at 50 degrees to either side of the aim."""
-    return drag_marker(frame, x, y)
-
-
-def aim_thrown(frame, x, y):
-    """Bomb, grenade and directional drill: the marker is where the throw lands."""
-    return drag_marker(frame, x, y)
 
 
 def aim_pogo(frame, degrees):
@@ -152,18 +138,23 @@ def aim_pogo(frame, degrees):
     return hold(frame, [(0.5 + sx * i / 20.0, 0.7) for i in range(21)])
 
 
-AIM = {"drill": aim_drill, "double": aim_double, "bomb": aim_thrown, "grenade": aim_thrown,
-       "directional": aim_thrown, "pogo": aim_pogo}
+AIM = {"drill": drag_marker, "double": drag_marker, "bomb": drag_marker, "grenade": drag_marker,
+       "directional": drag_marker, "pogo": aim_pogo}
 
 
 # The video tutorial a level opens at its start: its got-it button is pressable from about frame 680.
 TUTORIAL_GOT_IT = ["700 down 0.5 0.88", "703 up 0.5 0.88"]
 TUTORIAL_FIRST_SHOT = 760
+# The rate-us prompt's later button, over the video tutorial at the level that asks.
+RATE_US_LATER = ["690 down 0.5 0.666", "693 up 0.5 0.666"]
+RATE_US_LEVEL = 5
 
 
 def write_script(name, level, tutorial_index, shots, expect="complete", tutorial=False):
     out = ["# progress level=%d tutorialIndex=%d" % (level, tutorial_index), "# expect " + expect]
     out += ["150 down 0.5 0.656", "153 up 0.5 0.656"]  # Play on the main menu
+    if level == RATE_US_LEVEL and tutorial_index >= 2:
+        out += RATE_US_LATER
     if tutorial:
         out += TUTORIAL_GOT_IT
     for frame, shot in shots:
