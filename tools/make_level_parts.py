@@ -10,7 +10,8 @@ and run the tool again rather than editing the JSON.
 
 A level part is 10 x 16 units (20 x 32 cells of 0.5). Its object's position is the terrain's
 lower-left corner; the door sits just below the bottom edge, in the opening the part's main
-ellipse carves, so it hangs in the top opening of the part below. Layers: balls 14, obstacles 9.
+ellipse carves, so it hangs in the top opening of the part below. Layers: balls 14, obstacles 9,
+edges 8.
 """
 
 import json
@@ -210,7 +211,9 @@ def level_part(name, generators=(), gates=(), obstacles=(), clips=()):
     environment = t.component("VornCore.EnvironmentAndColliders")
     floor = t.obj("Floor", [t.component("BoxCollider", size=[PART_WIDTH, 0.5, 2])], position=[PART_WIDTH / 2, -2, 0])
     # The edges, inner faces on the terrain's sides and top. The side walls reach below the part
-    # to the tools' platform, so a pogo drill's path bounces from its first leg on.
+    # to the tools' platform, so a pogo drill's path bounces from its first leg on. They are
+    # environment colliders, off until the part plays: the next part's top edge lies across this
+    # part's tools.
     borders = [t.obj(name, [t.component("VornCore.Border", _type=kind), t.component("BoxCollider", size=size)],
                      position=position, layer=EDGE_LAYER)
                for name, kind, position, size in (
