@@ -274,8 +274,8 @@ L("Level03", P([(2.5, 12.5, 15), (7.5, 12.5, 15)], health=24, items=["Drill"] * 
 L("Level04", P([(1.5, 13, 20), (8.5, 13, 25)], obs=[("saw", 2.6, 8)], health=20, shots=[("drill", 8.5, 12.5)]))
 # Double drill: one shot, two pockets.
 L("Level05", twin_pockets(balls=16), tutorial="DoubleDrill", miss=[("double", 5, 5), ("drill", 2, 6)])
-# The double drill's stem through the X3 gate; a plain drill to one pocket misses it.
-L("Level06", twin_pockets(balls=12, mark=9.7, gates=[("x3", 5, 5.5)], obs=[("spike", 1.2, 6), ("spike", 8.8, 6)],
+# The double drill's stem through the X3 gate; a plain drill to a pocket misses it and meets a spike.
+L("Level06", twin_pockets(balls=12, mark=9.7, gates=[("x3", 5, 5.5)], obs=[("spike", 3.8, 7.5), ("spike", 6.2, 7.5)],
                           health=50))
 # Bomb: the shaft is dug, one blast under both pockets opens them.
 L("Level07", plugged_shaft([(3.7, 10.2, 14), (6.3, 10.2, 14)], health=24), tutorial="Bomb",
@@ -291,8 +291,8 @@ L("Level10", twin_pockets(balls=12, gates=[("x2", 5, 4)], health=36),
              pogo_corner(side=-1, balls=20, health=18, items=("PogoDrill", "Drill")))
 # Grenade: the hops carve the steps down to the shaft.
 L("Level11", grenade_steps(), tutorial="Grenade", miss=[("grenade", 2, 5), ("grenade", 8, 5)])
-# A grenade past a spike, then a bomb over two pockets and a subtraction gate.
-L("Level12", grenade_steps(x=6.0, balls=20, obs=[("spike", 3.0, 9.5)], health=18, items=("Grenade", "Bomb")),
+# A grenade thrown true (a spike waits beside its steps), then a bomb over two pockets and a subtraction gate.
+L("Level12", grenade_steps(x=6.0, balls=20, obs=[("spike", 3.9, 10.5)], health=18, items=("Grenade", "Bomb")),
              plugged_shaft([(3.7, 10.2, 15), (6.3, 10.2, 15)], gates=[("sub", 5, 4)], health=22,
                            items=("Bomb", "Grenade")))
 # Directional drill: land in the pocket behind the saw and drill down and across to the shaft.
@@ -307,7 +307,7 @@ L("Level15", pogo_corner(balls=15, gates=[("x3", pogo_x(30, 3), 3)], health=40, 
              twin_pockets(balls=12, gates=[("x2", 5, 4)], obs=[("spike", 3.4, 8), ("spike", 6.6, 8)], health=40))
 # Grenade steps past a subtraction gate, then the directional drill behind a saw.
 L("Level16", grenade_steps(x=5.5, balls=24, gates=[("sub", 5.5, 4)], health=18, items=("Grenade", "Bomb")),
-             diagonal_escape(balls=20, obs=[("saw", 7.8, 8.0), ("spike", 1.2, 11)], health=18,
+             diagonal_escape(balls=20, obs=[("saw", 7.8, 8.0), ("spike", 2.6, 9.2)], health=18,
                              items=["DirectionalDrillBottomLeft", "Grenade"]))
 # Three parts: two X2 gates on one tunnel, a bomb's wide blast, a pogo bounce through an X3.
 L("Level17", P([(5, 13, 12)], [("x2", 5, 9), ("x2", 5, 4.5)], health=40, shots=[("drill", 5, 12.5)]),
@@ -318,7 +318,7 @@ L("Level17", P([(5, 13, 12)], [("x2", 5, 9), ("x2", 5, 4.5)], health=40, shots=[
 # Three parts: twin pockets through X3, grenade steps, the directional drill through X2.
 L("Level18", twin_pockets(balls=12, gates=[("x3", 5, 5.5)], obs=[("saw", 8.6, 4)], health=50,
                           items=("DoubleDrill", "Grenade")),
-             grenade_steps(x=6.0, balls=20, gates=[("x2", 6.0, 4)], obs=[("spike", 2.0, 10)], health=32,
+             grenade_steps(x=6.0, balls=20, gates=[("x2", 6.0, 4)], obs=[("spike", 3.9, 10.5)], health=32,
                            items=("Grenade", "Drill")),
              diagonal_escape(side=-1, balls=16, gates=[("x2", 6.0, 5)], health=28,
                              items=["DirectionalDrillBottomRight", "Bomb"]))
@@ -328,7 +328,7 @@ L("Level19", pogo_corner(balls=16, gates=[("x2", pogo_x(30, 3), 3)], obs=[("saw"
              diagonal_escape(balls=16, gates=[("x2", 4.0, 4.5)], health=30,
                              items=["DirectionalDrillBottomLeft", "Grenade", "Drill"]))
 # The finale: a bomb, a grenade and a double drill, each through its gate.
-L("Level20", plugged_shaft([(3.7, 10.2, 12), (6.3, 10.2, 12)], gates=[("x3", 5, 4)], obs=[("spike", 8.8, 12)],
+L("Level20", plugged_shaft([(3.7, 10.2, 12), (6.3, 10.2, 12)], gates=[("x3", 5, 4)], obs=[("spike", 5, 12.2)],
                            health=60, items=("Bomb", "Grenade")),
              grenade_steps(x=5.5, balls=22, gates=[("sub", 5.5, 5), ("x2", 5.5, 3)], health=34,
                            items=("Grenade", "Bomb")),
