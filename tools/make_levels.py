@@ -40,7 +40,6 @@ POGO_DEGREES_PER_SCREEN = 240.0
 SCREEN_ASPECT = 9.0 / 16.0  # width / height
 FORK_ANGLE, FORK_LENGTH = 50.0, 2.5
 GRENADE_HOPS = [(0.7, -1.2), (-0.2, -2.6)]
-DIRECTIONAL_RUN = 4.0
 
 GATE_TEMPLATES = {"x2": "MultiplierGateX2", "x3": "MultiplierGateX3", "sub": "MultiplierGateSubtraction"}
 OBSTACLE_TEMPLATES = {"saw": "Saw", "spike": "Spike"}
@@ -108,12 +107,12 @@ def write_level(name, parts, tutorial=None):
     fields = {"levelPrefab": "templates/levels/Level.json", "levelDatas": datas}
     if tutorial:
         fields["hasVideoTutorial"] = True
-        fields["videoTutorialDataSO"] = "data/tutorials/%sTutorial.json" % tutorial
+        fields["videoTutorialDataSO"] = "data/tutorials/%s.json" % tutorial
     (LEVELS / (name + ".json")).write_text(
         json.dumps({"type": "VornCore.LevelSO", "name": name, "fields": fields}, indent=2) + "\n")
 
 
-# ---- aiming: one function per tool, each turning what the player wants into touches ----
+# ---- aiming: what the player wants, turned into touches ----
 
 def hold(frame, points):
     """Press at the first point, move through the others one a frame, release after 1.25 s."""
@@ -125,25 +124,12 @@ def hold(frame, points):
 
 
 def drag_marker(frame, tx, ty):
-    """Drags a marker from its rest point (5, 3.5) of the part to (tx, ty)."""
+    """Drags a marker from its rest point (5, 3.5) of the part to (tx, ty): the drill's tunnel end,
+    the double drill's fork point, where a bomb, grenade or directional drill lands."""
     dx, dy = tx - TOOL_X, ty - MARKER_REST_Y
     sx = dx / MARKER_UNITS_PER_SCREEN
     sy = dy / MARKER_UNITS_PER_SCREEN * SCREEN_ASPECT
     return hold(frame, [(0.5 + sx * i / 30.0, 0.7 - sy * i / 30.0) for i in range(31)])
-
-
-def aim_drill(frame, x, y):
-    return drag_marker(frame, x, y)
-
-
-def aim_double(frame, x, y):
-    """The fork point; the heads end 2.5 on at 50 degrees to either side of the aim."""
-    return drag_marker(frame, x, y)
-
-
-def aim_thrown(frame, x, y):
-    """Bomb, grenade and directional drill: the marker is where the throw lands."""
-    return drag_marker(frame, x, y)
 
 
 def aim_pogo(frame, degrees):
@@ -152,13 +138,25 @@ def aim_pogo(frame, degrees):
     return hold(frame, [(0.5 + sx * i / 20.0, 0.7) for i in range(21)])
 
 
-AIM = {"drill": aim_drill, "double": aim_double, "bomb": aim_thrown, "grenade": aim_thrown,
-       "directional": aim_thrown, "pogo": aim_pogo}
+AIM = {"drill": drag_marker, "double": drag_marker, "bomb": drag_marker, "grenade": drag_marker,
+       "directional": drag_marker, "pogo": aim_pogo}
 
 
-def write_script(name, level, tutorial_index, shots, expect="complete"):
+# The video tutorial a level opens at its start: its got-it button is pressable from about frame 680.
+TUTORIAL_GOT_IT = ["700 down 0.5 0.88", "703 up 0.5 0.88"]
+TUTORIAL_FIRST_SHOT = 760
+# The rate-us prompt's later button, over the video tutorial at the level that asks.
+RATE_US_LATER = ["690 down 0.5 0.666", "693 up 0.5 0.666"]
+RATE_US_LEVEL = 5
+
+
+def write_script(name, level, tutorial_index, shots, expect="complete", tutorial=False):
     out = ["# progress level=%d tutorialIndex=%d" % (level, tutorial_index), "# expect " + expect]
     out += ["150 down 0.5 0.656", "153 up 0.5 0.656"]  # Play on the main menu
+    if level == RATE_US_LEVEL and tutorial_index >= 2:
+        out += RATE_US_LATER
+    if tutorial:
+        out += TUTORIAL_GOT_IT
     for frame, shot in shots:
         out += AIM[shot[0]](frame, *shot[1:])
     (SCRIPTS / (name + ".txt")).write_text("\n".join(out) + "\n")
@@ -202,8 +200,10 @@ def P(gens=(), gates=(), obs=(), caves=(), health=20, items=D2, shots=(), walls=
                 extra=extra)
 
 
-def L(name, *parts, tutorial=None):
-    ALL.append((name, tutorial, parts))
+def L(name, *parts, tutorial=None, miss=None):
+    """miss: shots that spend every tool of the first part without opening a pocket, written as
+    <name>_AllItemsUsed.txt: proof that the level is not won whatever the player does."""
+    ALL.append((name, tutorial, parts, miss))
 
 
 # Part recipes: the ideas the numbered levels are built from, placed and mixed by the levels.
@@ -227,8 +227,11 @@ def pogo_corner(side=1, balls=25, pocket_y=13.0, degrees=30.0, gates=(), obs=(("
     """A pocket high on the far leg of a pogo bounce, a saw over the straight way there. The path
     crosses the pocket low, so the pocket drains into it."""
     angle = degrees * side
-    return P(gens=[(round(pogo_x(angle, pocket_y - 0.6), 2), pocket_y, balls)], gates=gates, obs=obs, health=health,
-             items=list(items), shots=[("pogo", angle)], walls=True)
+    # A chamber in the wall where the drill bounces, so the balls turn the corner without jamming.
+    bounce_y = TOOL_Y + (10.0 - TOOL_X) / math.tan(math.radians(degrees))
+    chamber = ("circle", 9.4 if side == 1 else 0.6, round(bounce_y, 2), 0.8)
+    return P(gens=[(round(pogo_x(angle, pocket_y - 0.6), 2), pocket_y, balls)], gates=gates, obs=obs,
+             caves=[chamber], health=health, items=list(items), shots=[("pogo", angle)], walls=True)
 
 
 def grenade_steps(x=5.0, pocket_y=13.3, balls=22, gates=(), obs=(), health=18, items=("Grenade", "Grenade")):
@@ -268,52 +271,54 @@ L("Level02", P([(7.5, 12.5, 20)], [("x2", line_x(7.5, 12.5, 7), 7)], health=30, 
 L("Level03", P([(2.5, 12.5, 15), (7.5, 12.5, 15)], health=24, items=["Drill"] * 3,
                shots=[("drill", 2.5, 12.5), ("drill", 7.5, 12.5)]))
 # The saw guards the near pocket: take the far one.
-L("Level04", P([(1.5, 13, 20), (8.5, 13, 25)], obs=[("saw", 2.6, 8)], health=20, shots=[("drill", 8.5, 13)]))
+L("Level04", P([(1.5, 13, 20), (8.5, 13, 25)], obs=[("saw", 2.6, 8)], health=20, shots=[("drill", 8.5, 12.5)]))
 # Double drill: one shot, two pockets.
-L("Level05", twin_pockets(balls=16), tutorial="DoubleDrill")
-# The double drill's stem through the X3 gate; a plain drill to one pocket misses it.
-L("Level06", twin_pockets(balls=12, mark=9.7, gates=[("x3", 5, 5.5)], obs=[("spike", 1.2, 6), ("spike", 8.8, 6)],
+L("Level05", twin_pockets(balls=16), tutorial="DoubleDrill", miss=[("double", 5, 5), ("drill", 2, 6)])
+# The double drill's stem through the X3 gate; a plain drill to a pocket misses it and meets a spike.
+L("Level06", twin_pockets(balls=12, mark=9.7, gates=[("x3", 5, 5.5)], obs=[("spike", 3.8, 7.5), ("spike", 6.2, 7.5)],
                           health=50))
 # Bomb: the shaft is dug, one blast under both pockets opens them.
-L("Level07", plugged_shaft([(3.7, 10.2, 14), (6.3, 10.2, 14)], health=24), tutorial="Bomb")
+L("Level07", plugged_shaft([(3.7, 10.2, 14), (6.3, 10.2, 14)], health=24), tutorial="Bomb",
+  miss=[("bomb", 2, 4), ("bomb", 8, 4)])
 # Two parts: gates on the drill's way, then a bomb over a shaft with an X2 gate in it.
 L("Level08", P([(2.5, 13, 20), (7.5, 13, 20)], [("sub", line_x(2.5, 13, 5), 5), ("x2", line_x(7.5, 13, 8), 8)],
-               health=35, shots=[("drill", 7.5, 13)]),
+               health=35, shots=[("drill", 7.5, 12.5)]),
              plugged_shaft([(5, 10.8, 12)], gates=[("x2", 5, 4)], health=20, items=("Bomb", "Drill")))
 # Pogo drill: bounce off the wall around the saw.
-L("Level09", pogo_corner(), tutorial="PogoDrill")
+L("Level09", pogo_corner(), tutorial="PogoDrill", miss=[("pogo", -30), ("pogo", -30)])
 # Double drill through an X2, then a pogo bounce the other way.
 L("Level10", twin_pockets(balls=12, gates=[("x2", 5, 4)], health=36),
              pogo_corner(side=-1, balls=20, health=18, items=("PogoDrill", "Drill")))
 # Grenade: the hops carve the steps down to the shaft.
-L("Level11", grenade_steps(), tutorial="Grenade")
-# A grenade past a spike, then a bomb over two pockets and a subtraction gate.
-L("Level12", grenade_steps(x=6.0, balls=20, obs=[("spike", 3.0, 9.5)], health=18, items=("Grenade", "Bomb")),
+L("Level11", grenade_steps(), tutorial="Grenade", miss=[("grenade", 2, 5), ("grenade", 8, 5)])
+# A grenade thrown true (a spike waits beside its steps), then a bomb over two pockets and a subtraction gate.
+L("Level12", grenade_steps(x=6.0, balls=20, obs=[("spike", 3.9, 10.5)], health=18, items=("Grenade", "Bomb")),
              plugged_shaft([(3.7, 10.2, 15), (6.3, 10.2, 15)], gates=[("sub", 5, 4)], health=22,
                            items=("Bomb", "Grenade")))
 # Directional drill: land in the pocket behind the saw and drill down and across to the shaft.
-L("Level13", diagonal_escape(), tutorial="DirectionalDrillBottomLeft")
+L("Level13", diagonal_escape(), tutorial="DirectionalDrillBottomLeft",
+  miss=[("directional", 2, 6), ("directional", 8.5, 5)])
 # The directional drill the other way, with an X2 in the shaft; then drills past a spike.
-L("Level14", diagonal_escape(side=-1, balls=18, gates=[("x2", 6.0, 5)], health=30,
+L("Level14", diagonal_escape(side=-1, balls=20, gates=[("x2", 6.0, 5)], health=30,
                              items=["DirectionalDrillBottomRight", "Drill"]),
-             P([(3, 13, 20), (7, 13, 20)], obs=[("spike", line_x(3, 13, 8), 8)], health=18, shots=[("drill", 7, 13)]))
+             P([(3, 13, 20), (7, 13, 20)], obs=[("spike", line_x(3, 13, 8), 8)], health=18, shots=[("drill", 7, 12.5)]))
 # A pogo bounce through an X3 gate, then twin pockets guarded by spikes.
 L("Level15", pogo_corner(balls=15, gates=[("x3", pogo_x(30, 3), 3)], health=40, items=("PogoDrill", "Drill")),
              twin_pockets(balls=12, gates=[("x2", 5, 4)], obs=[("spike", 3.4, 8), ("spike", 6.6, 8)], health=40))
 # Grenade steps past a subtraction gate, then the directional drill behind a saw.
 L("Level16", grenade_steps(x=5.5, balls=24, gates=[("sub", 5.5, 4)], health=18, items=("Grenade", "Bomb")),
-             diagonal_escape(balls=20, obs=[("saw", 7.8, 8.0), ("spike", 1.2, 11)], health=18,
+             diagonal_escape(balls=20, obs=[("saw", 7.8, 8.0), ("spike", 2.6, 9.2)], health=18,
                              items=["DirectionalDrillBottomLeft", "Grenade"]))
 # Three parts: two X2 gates on one tunnel, a bomb's wide blast, a pogo bounce through an X3.
-L("Level17", P([(5, 13, 12)], [("x2", 5, 9), ("x2", 5, 4.5)], health=40, shots=[("drill", 5, 13)]),
+L("Level17", P([(5, 13, 12)], [("x2", 5, 9), ("x2", 5, 4.5)], health=40, shots=[("drill", 5, 12.5)]),
              plugged_shaft([(3.7, 10.2, 12), (6.3, 10.2, 12)], gates=[("x2", 5, 4)], health=40,
                            items=("Bomb", "Drill")),
              pogo_corner(side=-1, balls=14, gates=[("x3", pogo_x(-30, 3), 3)], health=36,
                          items=("PogoDrill", "Bomb")))
 # Three parts: twin pockets through X3, grenade steps, the directional drill through X2.
-L("Level18", twin_pockets(balls=12, gates=[("x3", 5, 5.5)], obs=[("saw", 8.2, 4)], health=50,
+L("Level18", twin_pockets(balls=12, gates=[("x3", 5, 5.5)], obs=[("saw", 8.6, 4)], health=50,
                           items=("DoubleDrill", "Grenade")),
-             grenade_steps(x=6.0, balls=20, gates=[("x2", 6.0, 4)], obs=[("spike", 2.0, 10)], health=32,
+             grenade_steps(x=6.0, balls=20, gates=[("x2", 6.0, 4)], obs=[("spike", 3.9, 10.5)], health=32,
                            items=("Grenade", "Drill")),
              diagonal_escape(side=-1, balls=16, gates=[("x2", 6.0, 5)], health=28,
                              items=["DirectionalDrillBottomRight", "Bomb"]))
@@ -323,37 +328,43 @@ L("Level19", pogo_corner(balls=16, gates=[("x2", pogo_x(30, 3), 3)], obs=[("saw"
              diagonal_escape(balls=16, gates=[("x2", 4.0, 4.5)], health=30,
                              items=["DirectionalDrillBottomLeft", "Grenade", "Drill"]))
 # The finale: a bomb, a grenade and a double drill, each through its gate.
-L("Level20", plugged_shaft([(3.7, 10.2, 12), (6.3, 10.2, 12)], gates=[("x3", 5, 4)], obs=[("spike", 8.8, 12)],
+L("Level20", plugged_shaft([(3.7, 10.2, 12), (6.3, 10.2, 12)], gates=[("x3", 5, 4)], obs=[("spike", 5, 12.2)],
                            health=60, items=("Bomb", "Grenade")),
              grenade_steps(x=5.5, balls=22, gates=[("sub", 5.5, 5), ("x2", 5.5, 3)], health=34,
                            items=("Grenade", "Bomb")),
-             twin_pockets(balls=12, gates=[("x2", 5, 4)], obs=[("saw", 5, 13.5), ("spike", 1.2, 6), ("spike", 8.8, 6)],
+             twin_pockets(balls=14, gates=[("x2", 5, 4)], obs=[("spike", 1.2, 6), ("spike", 8.8, 6)],
                           health=42, items=("DoubleDrill", "Drill")))
 
 
 # ---- write everything ----
 
-FIRST_SHOT, SHOT_GAP, PART_GAP = 400, 120, 700
+FIRST_SHOT, SHOT_GAP, PART_GAP = 400, 120, 1200
 
 
 def main():
     for folder in (TEMPLATES, LEVELS, SCRIPTS):
         folder.mkdir(parents=True, exist_ok=True)
-    for index, (name, tutorial, parts) in enumerate(ALL):
+    for index, (name, tutorial, parts, miss) in enumerate(ALL):
         for old in TEMPLATES.glob(name + "_Floor*.json"):
             old.unlink()
         written = [(write_part("%s_Floor%d" % (name, k), p["gens"], p["gates"], p["obs"], p["caves"],
                                p["walls"], p["extra"]),
                     p["health"], p["items"]) for k, p in enumerate(parts)]
         write_level(name, written, TUTORIALS.get(tutorial) if tutorial else None)
-        frame, shots = FIRST_SHOT, []
+        first = TUTORIAL_FIRST_SHOT if tutorial else FIRST_SHOT
+        frame, shots = first, []
         for p in parts:
             for shot in p["shots"]:
                 shots.append((frame, shot))
                 frame += SHOT_GAP
             frame += PART_GAP
         is_tutorial = name.startswith("Tutorial")
-        write_script(name, 1 if is_tutorial else int(name[5:]), index if is_tutorial else 2, shots)
+        progress = (1 if is_tutorial else int(name[5:]), index if is_tutorial else 2)
+        write_script(name, *progress, shots, tutorial=bool(tutorial))
+        if miss:
+            write_script(name + "_AllItemsUsed", *progress,
+                         [(first + SHOT_GAP * i, shot) for i, shot in enumerate(miss)], "fail AllItemsUsed",
+                         tutorial=bool(tutorial))
 
 
 if __name__ == "__main__":

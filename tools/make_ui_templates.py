@@ -192,6 +192,31 @@ def hint(b, caption, pos):
     return node, group
 
 
+UI_LAYER = 5  # the layer that the tools' press and release test counts as interface
+
+
+def on_ui_layer(node):
+    """Puts an object and everything under it on the interface layer: a press there never aims a
+    tool, and a tool released there is cancelled."""
+    node["layer"] = UI_LAYER
+    for child in node.get("children", ()):
+        on_ui_layer(child)
+    return node
+
+
+def cancel_zone(b):
+    """The zone a held tool is dropped on to cancel it, at the bottom centre, clear of the shake and
+    switch buttons and of where a finger aims (the lower seventh of the screen is free). Its picture
+    shows only while a tool is held. The touch blocker over it catches presses there until a tool
+    is held (no aim starts where the zone will appear), then lets the pointer reach the zone."""
+    zone = b.obj("CancelZone", rect((0, 150), (220, 220), (0.5, 0)), [
+        image(b, "ButtonCancel"), b.comp("VornCore.CancelUI", _gameStateSO="data/GameStateSO.json")])
+    blocker_image = b.comp("Image", color=CLEAR, sprite=sprite("White"))
+    blocker = b.obj("TouchBlocker", rect((0, 140), (440, 280), (0.5, 0)), [
+        blocker_image, b.comp("VornCore.TouchBlockerUI", _image=ref(blocker_image))])
+    return [zone, blocker]
+
+
 def game_canvas():
     b = Builder()
     level_text = text(b, "LEVEL 1", 64)
@@ -242,7 +267,8 @@ def game_canvas():
 
     hud = b.obj("HUD", stretch(), [], [
         b.obj("LevelText", rect((0, -95), (700, 110), top), [level_text]),
-        stage_bar, money, sound, pause, shake, switch_holder])
+        stage_bar, money, sound, pause, shake, switch_holder, *cancel_zone(b)])
+    on_ui_layer(hud)
 
     popups = []
     children = [hud]

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,7 +56,10 @@ std::string roundedNumberText(Number v) {
     digits = digits * 10 + std::uint64_t(*c - '0');
     ++count;
   }
-  int exponent = std::atoi(e + 1);
+  // to_chars writes no terminator: the exponent is read up to `end` only ("e+02", "e-05").
+  const char* exponentStart = e + 1 < end && e[1] == '+' ? e + 2 : e + 1;
+  int exponent = 0;
+  std::from_chars(exponentStart, end, exponent);
   // tenths = digits x 10^(exponent - count + 2); a value with a fraction is below 2^53, so they fit.
   std::uint64_t tenths = digits;
   int shift = count - 2 - exponent;

@@ -104,20 +104,22 @@ TEST_F(ControlPanelFlowTest, HiddenAtStartThenLevelJumpsReloadTheChosenLevelBehi
   ASSERT_EQ(loadedLevel(), LevelManager::instance()->levels()[2].get());
 
   struct Jump {
-    void (ControlPanelController::*action)();
+    const char* action;
     int level;
   };
-  for (Jump jump : {Jump{&ControlPanelController::goToNextLevel, 4}, Jump{&ControlPanelController::goToPreviousLevel, 3},
-                    Jump{&ControlPanelController::goToPreviousLevel, 2}}) {
+  // Below level 1 no level is chosen: the scene comes up empty, and the panel is there to go back.
+  for (Jump jump : {Jump{"goToNextLevel", 4}, Jump{"goToPreviousLevel", 3}, Jump{"goToPreviousLevel", 2},
+                    Jump{"goToPreviousLevel", 1}, Jump{"goToPreviousLevel", 0}, Jump{"goToNextLevel", 1}}) {
     SCOPED_TRACE(jump.level);
     engine::Ref<GameManager> before(GameManager::instance());
-    (controller->*jump.action)();
+    ASSERT_TRUE(controller->runAction(jump.action, 0));
     bool screenShown = false;
     ASSERT_TRUE(runUntil([&] { return !before && sceneIs(Scenes::GameScene); },
                          [&] { screenShown |= intermediateScreenShown(); }));
     EXPECT_TRUE(screenShown);
     EXPECT_EQ(LevelManager::instance()->level(), jump.level);
-    EXPECT_EQ(loadedLevel(), LevelManager::instance()->levels()[std::size_t(jump.level - 1)].get());
+    const auto& levels = LevelManager::instance()->levels();
+    EXPECT_EQ(loadedLevel(), jump.level >= 1 ? levels[std::size_t(jump.level - 1)].get() : nullptr);
     EXPECT_EQ(savedDocument()["DataSO"]["level"], jump.level);
     controller = game.runtime().findObjectOfType<ControlPanelController>();
     ASSERT_NE(controller, nullptr);
@@ -144,19 +146,15 @@ void onFailed(engine::Object*, Vorn::Event<GameFailType>& event) {
 TEST_F(ControlPanelFlowTest, AForcedOutcomeReachesTheLevelFlowOnceAndItsPopupFollowsTheMenusDelay) {
   struct Case {
     const char* name;
-    std::vector<void (ControlPanelController::*)()> presses;
+    std::vector<std::string> presses;
     std::vector<std::string> outcomes;
     bool success;
   };
   const Case cases[] = {
-      {"success",
-       {&ControlPanelController::onLevelCompletePressed, &ControlPanelController::onLevelCompletePressed,
-        &ControlPanelController::onLevelFailedPressed},
+      {"success", {"onLevelCompletePressed", "onLevelCompletePressed", "onLevelFailedPressed"},
        {"complete"},
        true},
-      {"failure",
-       {&ControlPanelController::onLevelFailedPressed, &ControlPanelController::onLevelFailedPressed,
-        &ControlPanelController::onLevelCompletePressed},
+      {"failure", {"onLevelFailedPressed", "onLevelFailedPressed", "onLevelCompletePressed"},
        {"fail Default"},
        false},
   };
@@ -167,7 +165,7 @@ TEST_F(ControlPanelFlowTest, AForcedOutcomeReachesTheLevelFlowOnceAndItsPopupFol
     outcomes.clear();
     dispatcher->add<Vorn::ObjectPayload>(Events::LEVEL_COMPLETED.name, Vorn::EventHandler<Vorn::ObjectPayload>(&onCompleted));
     dispatcher->add<GameFailType>(Events::LEVEL_FAILED.name, Vorn::EventHandler<GameFailType>(&onFailed));
-    for (auto press : c.presses) (controller->*press)();
+    for (const std::string& press : c.presses) controller->runAction(press, 0);
     game.runFrames(1);
     EXPECT_EQ(outcomes, c.outcomes);
     EXPECT_EQ(shownPopup<VornCore::GameSuccessPopup>(), nullptr);

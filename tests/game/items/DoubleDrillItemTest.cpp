@@ -61,9 +61,9 @@ TEST_F(DoubleDrillItemTest, FlightHoleAndForksCarveThroughTouches) {
   for (const auto& child : drill->childItems()) EXPECT_FALSE(child) << "each fork shrinks away after its hole";
   double carved = before - itemtest::terrainArea(*terrain);
   // The simple drill's tunnel and hole (6.8) plus two forks of about 2.2 units of 0.9 and their
-  // 16-gons of radius 0.8 (1.96), which overlap the fork's end.
-  EXPECT_GT(carved, 6.8 + 2 * 2.2);
-  EXPECT_LT(carved, 6.8 + 2 * 3.9);
+  // 16-gons of radius 0.65 (1.29), which overlap the fork's end.
+  EXPECT_GT(carved, 6.8 + 2 * 1.8);
+  EXPECT_LT(carved, 6.8 + 2 * 3.3);
 }
 
 }  // namespace
