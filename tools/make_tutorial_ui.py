@@ -163,7 +163,7 @@ def tutorial_hints(name, message, arrow_angle):
     label_text = t.text(message, 56, color=(1, 1, 1, 1),
                         horizontalOverflow=1, verticalOverflow=1, raycastTarget=False)
     label = t.ui("Label", [label_text], size=(900, 100))
-    text_canvas = t.ui("TextCanvas", [t.component("Canvas", sortingOrder=-1)], [label], stretch=True)
+    text_canvas = t.ui("TextCanvas", canvas(t, -1), [label], stretch=True)
     text_hint = t.node("HintText", [t.component("VornCore.SceneTutorialText", _text=ref(label_text))],
                        [text_canvas], position=[0, -2.6, 0])
 
@@ -193,7 +193,7 @@ def main():
     write("VideoTutorialPopup.json", video_tutorial_popup())
     # Tutorial 1's balls sit straight above the platform, tutorial 2's up to the left.
     write("Tutorial1Hints.json", tutorial_hints("Tutorial1Hints", "HOLD, DRAG UP AND RELEASE", 0))
-    write("Tutorial2Hints.json", tutorial_hints("Tutorial2Hints", "AIM AT THE BALLS", 22.6))
+    write("Tutorial2Hints.json", tutorial_hints("Tutorial2Hints", "AIM AT THE BALLS", 31))
     sprite = ROOT / "content" / "data" / "sprites" / "TutorialFinger.json"
     sprite.write_text(json.dumps({"type": "Sprite", "name": "TutorialFinger",
                                   "fields": {"texture": "pictures/ball.png"}}, indent=2) + "\n")
