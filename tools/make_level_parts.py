@@ -92,7 +92,10 @@ def label(tree, name, text, font_size=48):
     text_component = tree.component("Text", text=text, fontSize=font_size, bold=True, alignment=4,
                                     color=[1, 1, 1, 1], horizontalOverflow=1, verticalOverflow=1)
     text_object = tree.ui(name, [text_component])
-    canvas = tree.ui(name + "Canvas", [tree.component("Canvas", sortingOrder=5), group], [text_object])
+    # Sized for a 1080 x 1920 screen like the HUD, so a label keeps its share of any screen. Nothing
+    # refers to the scaler: it goes without an id and the other ids stay as they were.
+    scaler = {"type": "CanvasScaler", "fields": {"referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5}}
+    canvas = tree.ui(name + "Canvas", [tree.component("Canvas", sortingOrder=5), group, scaler], [text_object])
     return canvas, group, text_component
 
 
