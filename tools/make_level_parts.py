@@ -16,6 +16,8 @@ ellipse carves, so it hangs in the top opening of the part below. Layers: balls 
 import json
 import pathlib
 
+from template_tree import Tree, ref
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TEMPLATES = ROOT / "content" / "templates"
 
@@ -26,51 +28,6 @@ OBSTACLE_LAYER = 9
 EDGE_LAYER = 8  # the level edges the drills and the pogo drill's path test against
 WHITE = "pictures/white.png"  # 4 x 4 pixels: 4 pixels per unit gives a 1 x 1 square
 BALL_PICTURE = "pictures/ball.png"  # 32 x 32 pixels
-
-
-class Tree:
-    """One template file: objects and components numbered from 1 in creation order."""
-
-    def __init__(self):
-        self.next_id = 1
-
-    def take(self):
-        n = self.next_id
-        self.next_id += 1
-        return n
-
-    def component(self, type_name, **fields):
-        return {"type": type_name, "id": self.take(), "fields": fields}
-
-    def obj(self, name, components=(), children=(), position=None, scale=None, layer=None, active=None):
-        node = {"id": self.take(), "name": name}
-        if layer is not None:
-            node["layer"] = layer
-        if active is not None:
-            node["active"] = active
-        if position is not None:
-            node["position"] = list(position)
-        if scale is not None:
-            node["scale"] = list(scale)
-        node["components"] = list(components)
-        node["children"] = list(children)
-        return node
-
-    def ui(self, name, components=(), children=(), size=(200, 80)):
-        node = self.obj(name, components, children)
-        node["rect"] = {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
-                        "anchoredPosition": [0, 0], "sizeDelta": list(size)}
-        return node
-
-    def instance(self, template, name, position, overrides):
-        """A template instance; overrides maps a component type to the fields it sets."""
-        node = {"template": "templates/" + template, "name": name, "position": list(position)}
-        node["components"] = [{"type": t, "id": self.take(), "fields": f} for t, f in overrides.items()]
-        return node
-
-
-def ref(component_or_object):
-    return {"ref": component_or_object["id"]}
 
 
 def square(tree, color, pixels_per_unit=4, picture=WHITE):
