@@ -17,6 +17,8 @@ edges 8.
 import json
 import pathlib
 
+from template_tree import Tree, ref
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TEMPLATES = ROOT / "content" / "templates"
 
@@ -27,51 +29,6 @@ OBSTACLE_LAYER = 9
 EDGE_LAYER = 8  # the level edges the drills and the pogo drill's path test against
 WHITE = "pictures/white.png"  # 4 x 4 pixels: 4 pixels per unit gives a 1 x 1 square
 BALL_PICTURE = "pictures/ball.png"  # 32 x 32 pixels
-
-
-class Tree:
-    """One template file: objects and components numbered from 1 in creation order."""
-
-    def __init__(self):
-        self.next_id = 1
-
-    def take(self):
-        n = self.next_id
-        self.next_id += 1
-        return n
-
-    def component(self, type_name, **fields):
-        return {"type": type_name, "id": self.take(), "fields": fields}
-
-    def obj(self, name, components=(), children=(), position=None, scale=None, layer=None, active=None):
-        node = {"id": self.take(), "name": name}
-        if layer is not None:
-            node["layer"] = layer
-        if active is not None:
-            node["active"] = active
-        if position is not None:
-            node["position"] = list(position)
-        if scale is not None:
-            node["scale"] = list(scale)
-        node["components"] = list(components)
-        node["children"] = list(children)
-        return node
-
-    def ui(self, name, components=(), children=(), size=(200, 80)):
-        node = self.obj(name, components, children)
-        node["rect"] = {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
-                        "anchoredPosition": [0, 0], "sizeDelta": list(size)}
-        return node
-
-    def instance(self, template, name, position, overrides):
-        """A template instance; overrides maps a component type to the fields it sets."""
-        node = {"template": "templates/" + template, "name": name, "position": list(position)}
-        node["components"] = [{"type": t, "id": self.take(), "fields": f} for t, f in overrides.items()]
-        return node
-
-
-def ref(component_or_object):
-    return {"ref": component_or_object["id"]}
 
 
 def square(tree, color, pixels_per_unit=4, picture=WHITE):
@@ -93,7 +50,10 @@ def label(tree, name, text, font_size=48):
     text_component = tree.component("Text", text=text, fontSize=font_size, bold=True, alignment=4,
                                     color=[1, 1, 1, 1], horizontalOverflow=1, verticalOverflow=1)
     text_object = tree.ui(name, [text_component])
-    canvas = tree.ui(name + "Canvas", [tree.component("Canvas", sortingOrder=5), group], [text_object])
+    # Sized for a 1080 x 1920 screen like the HUD, so a label keeps its share of any screen. Nothing
+    # refers to the scaler: it goes without an id and the other ids stay as they were.
+    scaler = {"type": "CanvasScaler", "fields": {"referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5}}
+    canvas = tree.ui(name + "Canvas", [tree.component("Canvas", sortingOrder=5), group, scaler], [text_object])
     return canvas, group, text_component
 
 

@@ -19,6 +19,9 @@ again rather than editing the JSON.
 import json
 import pathlib
 
+import template_tree
+from template_tree import ref
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT = ROOT / "content" / "templates" / "ui"
 
@@ -26,44 +29,8 @@ WHITE_SPRITE = "data/sprites/White.json"
 MIDDLE_CENTER = 4
 
 
-class Tree:
-    """One template file: objects and components numbered from 1 in creation order."""
-
-    def __init__(self):
-        self.next_id = 1
-
-    def take(self):
-        n = self.next_id
-        self.next_id += 1
-        return n
-
-    def component(self, type_name, **fields):
-        return {"type": type_name, "id": self.take(), "fields": fields}
-
-    def node(self, name, components=(), children=(), position=None, scale=None, rotation=None, active=None):
-        node = {"id": self.take(), "name": name}
-        if active is not None:
-            node["active"] = active
-        if position is not None:
-            node["position"] = list(position)
-        if rotation is not None:
-            node["rotation"] = list(rotation)
-        if scale is not None:
-            node["scale"] = list(scale)
-        node["components"] = list(components)
-        node["children"] = list(children)
-        return node
-
-    def ui(self, name, components=(), children=(), pos=(0, 0), size=(200, 80), anchor=(0.5, 0.5), stretch=False,
-           active=None):
-        node = self.node(name, components, children, active=active)
-        if stretch:
-            node["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
-                            "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}
-        else:
-            node["rect"] = {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": [0.5, 0.5],
-                            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-        return node
+class Tree(template_tree.Tree):
+    """With the text and image components these templates use."""
 
     def text(self, text, size, color=(1, 1, 1, 1), bold=True, **fields):
         return self.component("Text", text=text, fontSize=size, bold=bold, alignment=MIDDLE_CENTER,
@@ -75,9 +42,6 @@ class Tree:
             fields["sprite"] = sprite
         return self.component("Image", **fields)
 
-
-def ref(component_or_node):
-    return {"ref": component_or_node["id"]}
 
 
 def canvas(t, order):
@@ -148,12 +112,12 @@ def tutorial_hints(name, message, arrow_angle):
     yellow = [1, 0.85, 0.25, 1]
 
     def bar(name, position, scale, angle):
-        return t.node(name, [t.component("SpriteRenderer", sprite=arrow_sprite, color=yellow)],
+        return t.obj(name, [t.component("SpriteRenderer", sprite=arrow_sprite, color=yellow)],
                       position=position, scale=scale, rotation=[0, 0, angle])
 
     # Points up (turned by arrow_angle degrees, counterclockwise) towards the balls; the head is
     # a chevron.
-    arrow = t.node("Arrow", [t.component("VornCore.ArrowSceneTutorial")], [
+    arrow = t.obj("Arrow", [t.component("VornCore.ArrowSceneTutorial")], [
         bar("Shaft", [0, -0.6, 0], [0.3, 2.2, 1], 0),
         bar("HeadLeft", [-0.32, 0.28, 0], [0.3, 1.1, 1], -45),
         bar("HeadRight", [0.32, 0.28, 0], [0.3, 1.1, 1], 45),
@@ -163,8 +127,8 @@ def tutorial_hints(name, message, arrow_angle):
     label_text = t.text(message, 56, color=(1, 1, 1, 1),
                         horizontalOverflow=1, verticalOverflow=1, raycastTarget=False)
     label = t.ui("Label", [label_text], size=(900, 100))
-    text_canvas = t.ui("TextCanvas", [t.component("Canvas", sortingOrder=-1)], [label], stretch=True)
-    text_hint = t.node("HintText", [t.component("VornCore.SceneTutorialText", _text=ref(label_text))],
+    text_canvas = t.ui("TextCanvas", canvas(t, -1), [label], stretch=True)
+    text_hint = t.obj("HintText", [t.component("VornCore.SceneTutorialText", _text=ref(label_text))],
                        [text_canvas], position=[0, -2.6, 0])
 
     hand_group = t.component("CanvasGroup", blocksRaycasts=False)
@@ -178,7 +142,7 @@ def tutorial_hints(name, message, arrow_angle):
                                            _speed=2))
     hand_canvas = t.ui("HandCanvas", canvas(t, -1), [swing], stretch=True)
 
-    root = t.node(name, [], [arrow, text_hint, hand_canvas])
+    root = t.obj(name, [], [arrow, text_hint, hand_canvas])
     return {"name": name, "objects": [root]}
 
 
@@ -193,7 +157,7 @@ def main():
     write("VideoTutorialPopup.json", video_tutorial_popup())
     # Tutorial 1's balls sit straight above the platform, tutorial 2's up to the left.
     write("Tutorial1Hints.json", tutorial_hints("Tutorial1Hints", "HOLD, DRAG UP AND RELEASE", 0))
-    write("Tutorial2Hints.json", tutorial_hints("Tutorial2Hints", "AIM AT THE BALLS", 22.6))
+    write("Tutorial2Hints.json", tutorial_hints("Tutorial2Hints", "AIM AT THE BALLS", 31))
     sprite = ROOT / "content" / "data" / "sprites" / "TutorialFinger.json"
     sprite.write_text(json.dumps({"type": "Sprite", "name": "TutorialFinger",
                                   "fields": {"texture": "pictures/ball.png"}}, indent=2) + "\n")

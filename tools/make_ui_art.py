@@ -391,6 +391,8 @@ PANELS = {
     "button_shake": lambda: on_face(round_button(BLUE, BLUE_DARK), shake()),
     "button_shake_cooling": lambda: on_face(round_button(GREY, STEEL_DARK), shake()),
     "button_switch": lambda: on_face(flat_round(BLUE), switch()),
+    # The zone a held tool is dropped on to cancel it.
+    "button_cancel": lambda: on_face(round_button(RED, RED_DARK), close()),
     "panel_popup": lambda: panel(450, 560, CREAM, PANEL_EDGE),
     "panel_bar": lambda: panel(260, 60, hex_colour("2b2140", 200), hex_colour("140f22", 220), 28),
     "button_green": lambda: button(200, 80, GREEN, GREEN_DARK),

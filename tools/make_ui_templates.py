@@ -97,7 +97,7 @@ def wide_button(b, name, picture, caption, pos, faded=False, extra=()):
     if faded:
         parts.append(b.comp("CanvasGroup"))
     parts += list(extra)
-    return b.obj(name, rect(pos, (520, 180)), parts, [label(b, "Label", caption, 68, box=(480, 160))])
+    return b.obj(name, rect(pos, (520, 180)), parts, [label(b, "Label", caption, 60, box=(480, 160))])
 
 
 def close_button(b, pos):
@@ -118,7 +118,7 @@ def success_popup():
     continue_button = wide_button(b, "ContinueButton", "ButtonGreen", "CONTINUE", (0, -390), faded=True)
     container = dimmed_container(b, [
         b.obj("Panel", rect((0, 0), (900, 1120)), [image(b, "PanelPopup")]),
-        label(b, "Title", "LEVEL COMPLETE!", 76, (0, 430), (860, 140), INK),
+        label(b, "Title", "LEVEL COMPLETE!", 68, (0, 430), (860, 140), INK),
         cup, coin, continue_button])
     popup = b.comp("VornCore.GameSuccessPopup", _container=ref(container), _cupContainer=ref(cup),
                    _coinContainer=ref(coin), _continueButton=ref(continue_button["components"][1]),
@@ -130,7 +130,7 @@ def failure_popup():
     b = Builder()
     note_group = b.comp("CanvasGroup")
     title = label(b, "Title", "LEVEL FAILED", 90, (0, 400), (860, 150), INK)
-    note = b.obj("NotEnoughBalls", rect((0, 230), (820, 150)),
+    note = b.obj("NotEnoughBalls", rect((0, 230), (760, 150)),
                  [note_group, text(b, "Too few balls are left to break the door", 48, INK)])
     heart = b.obj("Heart", rect((0, -30), (300, 300)), [image(b, "IconHeart", raycast=False)])
     try_again = wide_button(b, "TryAgainButton", "ButtonGreen", "TRY AGAIN", (0, -390), faded=True)
@@ -150,7 +150,7 @@ def state_toggle(b, name, caption, on_picture, off_picture, x):
     toggle = b.comp("VornCore.StateButtonUI", _button=ref(button), _state=1,
                     _stateInfos=[{"state": 0, "sprite": sprite(off_picture)}, {"state": 1, "sprite": sprite(on_picture)}])
     face = b.obj("Toggle", rect((0, 0), (150, 150)), [image(b, on_picture), button, toggle])
-    holder = b.obj(name, rect((x, 110), (220, 300)), [], [
+    holder = b.obj(name, rect((x, 140), (220, 300)), [], [
         b.obj("Backing", rect((0, 0), (210, 210)), [image(b, "ButtonRoundBlue", raycast=False)]),
         face,
         label(b, "Caption", caption, 48, (0, -150), (300, 80), INK)])
@@ -161,13 +161,13 @@ def pause_popup():
     b = Builder()
     haptic, haptic_toggle = state_toggle(b, "Haptic", "VIBRATION", "IconHapticOn", "IconHapticOff", -190)
     sound, sound_toggle = state_toggle(b, "Sound", "SOUND", "IconSoundOn", "IconSoundOff", 190)
-    continue_button = wide_button(b, "ContinueButton", "ButtonGreen", "CONTINUE", (0, -200))
+    continue_button = wide_button(b, "ContinueButton", "ButtonGreen", "CONTINUE", (0, -180))
     quit_ui = b.comp("VornCore.BasicButtonUI")
-    quit_button = wide_button(b, "QuitButton", "ButtonRed", "RESTART", (0, -400), faded=True, extra=[quit_ui])
-    close = close_button(b, (400, 450))
+    quit_button = wide_button(b, "QuitButton", "ButtonRed", "RESTART", (0, -390), faded=True, extra=[quit_ui])
+    close = close_button(b, (400, 490))
     container = dimmed_container(b, [
-        b.obj("Panel", rect((0, 0), (900, 1020)), [image(b, "PanelPopup")]),
-        label(b, "Title", "PAUSED", 96, (0, 380), (860, 150), INK),
+        b.obj("Panel", rect((0, 0), (900, 1100)), [image(b, "PanelPopup")]),
+        label(b, "Title", "PAUSED", 96, (0, 420), (860, 150), INK),
         haptic, sound, continue_button, quit_button, close])
     popup = b.comp("VornCore.PausePopup", _dataSO="data/DataSO.json", _container=ref(container),
                    _quitButton=ref(quit_ui), _hapticStateButton=ref(haptic_toggle),
@@ -190,6 +190,31 @@ def hint(b, caption, pos):
     node = b.obj("Hint", rect(pos, (360, 220)), [group, image(b, "HintBubble", raycast=False)],
                  [label(b, "Text", caption, 44, (0, 18), (320, 150), INK)])
     return node, group
+
+
+UI_LAYER = 5  # the layer that the tools' press and release test counts as interface
+
+
+def on_ui_layer(node):
+    """Puts an object and everything under it on the interface layer: a press there never aims a
+    tool, and a tool released there is cancelled."""
+    node["layer"] = UI_LAYER
+    for child in node.get("children", ()):
+        on_ui_layer(child)
+    return node
+
+
+def cancel_zone(b):
+    """The zone a held tool is dropped on to cancel it, at the bottom centre, clear of the shake and
+    switch buttons and of where a finger aims (the lower seventh of the screen is free). Its picture
+    shows only while a tool is held. The touch blocker over it catches presses there until a tool
+    is held (no aim starts where the zone will appear), then lets the pointer reach the zone."""
+    zone = b.obj("CancelZone", rect((0, 150), (220, 220), (0.5, 0)), [
+        image(b, "ButtonCancel"), b.comp("VornCore.CancelUI", _gameStateSO="data/GameStateSO.json")])
+    blocker_image = b.comp("Image", color=CLEAR, sprite=sprite("White"))
+    blocker = b.obj("TouchBlocker", rect((0, 140), (440, 280), (0.5, 0)), [
+        blocker_image, b.comp("VornCore.TouchBlockerUI", _image=ref(blocker_image))])
+    return [zone, blocker]
 
 
 def game_canvas():
@@ -242,7 +267,8 @@ def game_canvas():
 
     hud = b.obj("HUD", stretch(), [], [
         b.obj("LevelText", rect((0, -95), (700, 110), top), [level_text]),
-        stage_bar, money, sound, pause, shake, switch_holder])
+        stage_bar, money, sound, pause, shake, switch_holder, *cancel_zone(b)])
+    on_ui_layer(hud)
 
     popups = []
     children = [hud]

@@ -13,8 +13,19 @@ const char* const kUsage =
     "  --scene NAME        the scene to start with (default Start)\n"
     "  --log-level LEVEL   info, warning, error or none\n"
     "  --screenshot FILE   write the last frame as a PNG\n"
+    "  --size WxH          frame size of a headless run (default 1080x1920)\n"
     "  --input FILE        replay pointer input: lines of '<frame> <down|move|up> <x> <y>'\n"
     "  --console           open the log console from the start (windowed; ` toggles it)\n";
+
+namespace {
+
+// A whole number from 1 to 16384 taking all of text.
+bool parseSide(std::string_view text, int& side) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), side);
+  return ec == std::errc() && end == text.data() + text.size() && side >= 1 && side <= 16384;
+}
+
+}  // namespace
 
 std::optional<AppOptions> parseOptions(const std::vector<std::string_view>& args, std::string& error) {
   AppOptions options;
@@ -53,6 +64,15 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string_view>& args
                             : arg == "--input"       ? options.inputScript
                                                      : options.screenshot;
       target = std::string(*v);
+    } else if (arg == "--size") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      std::size_t x = v->find('x');
+      if (x == std::string_view::npos || !parseSide(v->substr(0, x), options.width) ||
+          !parseSide(v->substr(x + 1), options.height)) {
+        error = "--size takes WIDTHxHEIGHT in pixels, for example 540x960";
+        return std::nullopt;
+      }
     } else if (arg == "--log-level") {
       auto v = value();
       if (!v) return std::nullopt;

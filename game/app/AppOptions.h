@@ -20,6 +20,9 @@ struct AppOptions {
   std::string scene = "Start";
   engine::LogLevel logLevel = engine::LogLevel::Info;
   std::string screenshot;  // PNG of the last frame
+  // Frame size of a headless run in pixels (--size WxH), to see the screens at other resolutions.
+  int width = 1080;
+  int height = 1920;
   std::string inputScript; // pointer input replayed frame by frame (engine::InputScript)
   bool console = false;    // open the log console from the start (windowed runs only)
   bool help = false;

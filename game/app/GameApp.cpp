@@ -70,15 +70,16 @@ GameApp::GameApp(const AppOptions& options)
 
   engine::WindowOptions windowOptions;
   windowOptions.headless = options.headless;
+  windowOptions.headlessSize = {options.width, options.height};
   _window = engine::Window::open(windowOptions);
-  _renderer = _window ? engine::Renderer::create(*_window) : engine::Renderer::createHeadless();
+  _renderer = _window ? engine::Renderer::create(*_window) : engine::Renderer::createHeadless(windowOptions.headlessSize);
   if (_renderer) {
     _renderer->setTextures(&_textures);
     engine::addUiOverlayPass(*_renderer, _uiPainter);
     _renderer->addOverlayPass(&Vorn::GizmosExtensions::drawOverlay, 100);
     _renderer->addOverlayPass(&DestructibleTerrain::drawOverlay, 100);
     // The renderer learns its frame size at its first frame; the UI needs it before that.
-    engine::Screen::setSize(_window ? _window->size() : engine::Renderer::kDefaultHeadlessSize);
+    engine::Screen::setSize(_window ? _window->size() : windowOptions.headlessSize);
   }
   // Headless runs have no debug GUI at all: nothing binds DebugGui, so debug views draw nothing.
   if (_renderer && _window && !_window->headless()) {

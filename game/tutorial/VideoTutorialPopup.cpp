@@ -53,6 +53,7 @@ void VideoTutorialPopup::initialize() {
   if (engine::Button* button = _continueButton.get()) _buttonCanvasGroup = button->getComponent<engine::CanvasGroup>();
   if (!_buttonCanvasGroup)
     engine::Log::error("[VideoTutorialPopup] the continue button has no canvas group: it is pressable at once");
+  if (!_configSO) engine::Log::error("[VideoTutorialPopup] no _configSO: the popup opens without its delay");
   if (engine::Text* title = _titleText.get()) _titleScale = title->transform().localScale();
   if (engine::Text* name = _itemNameText.get()) _itemNameScale = name->transform().localScale();
   if (engine::Image* icon = _itemIcon.get()) _itemIconScale = icon->transform().localScale();
@@ -109,9 +110,11 @@ void VideoTutorialPopup::show(VideoTutorialDataSO* data, float duration) {
     startShowSequence();
     return;
   }
+  // A fade still waiting from an earlier show must not start this show's sequence early.
+  engine::Tween::killAll(*group);
   engine::Ref<VideoTutorialPopup> self(this);
   PopupReveal::fadeIn(*group, duration)
-      .setDelay(_configSO ? _configSO->showVideoTutorialDelay : ConfigSO().showVideoTutorialDelay)
+      .setDelay(_configSO ? _configSO->showVideoTutorialDelay : 0.f)
       .onComplete([self] {
         if (VideoTutorialPopup* popup = self.get()) popup->startShowSequence();
       });

@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/debug/DebugUI.h"
-#include "support/TestWorld.h"
+#include "support/InputWorld.h"
 
 namespace {
 
@@ -28,22 +28,13 @@ class ControlPanelTest : public ::testing::Test {
  protected:
   ControlPanelTest() {
     engine::Screen::setSize({1080, 1920});
-    input.setScreenHeight(1920.f);
     engine::GameObject* root = world.makeUi("DebugPanel");
     panel = world.makeUi("Panel", &root->transform());
     controller = root->addComponent<ControlPanelController>().get();
     engine::setField(*controller, "panel", test::TestWorld::refTo(*panel));
-    frame();
+    world.frame();
   }
-  void frame(std::vector<E> events = {}) {
-    input.queue(events);
-    input.beginFrame();
-    world.frames(1);
-  }
-
-  engine::Input input;
-  engine::ScopedBinding<engine::Input> binding{&input};
-  test::TestWorld world;
+  test::InputWorld world{1920.f};
   engine::GameObject* panel = nullptr;
   ControlPanelController* controller = nullptr;
 };
@@ -79,7 +70,7 @@ TEST_F(ControlPanelTest, ThreeTouchesHeldOnTheUpperHalfToggleThePanelEvery60Fram
     int n = 0;
     for (const Step& step : c.steps) {
       for (int i = 0; i < step.frames; ++i) {
-        frame(i == 0 ? step.events : std::vector<E>{});
+        world.frame(i == 0 ? step.events : std::vector<E>{});
         ++n;
         if (controller->isShown() != shown) toggles.push_back(n);
         shown = controller->isShown();
@@ -87,20 +78,20 @@ TEST_F(ControlPanelTest, ThreeTouchesHeldOnTheUpperHalfToggleThePanelEvery60Fram
     }
     EXPECT_EQ(toggles, c.toggles);
     // Every finger up, the panel shut, for the next case.
-    frame({E::mouseUp({100, 300}), E::fingerUp(1, {}), E::fingerUp(2, {})});
-    frame();
+    world.frame({E::mouseUp({100, 300}), E::fingerUp(1, {}), E::fingerUp(2, {})});
+    world.frame();
     controller->hidePanelNoReload();
   }
 }
 
 TEST_F(ControlPanelTest, F1TogglesThePanelAndRestartsTheGesture) {
-  frame({E::mouseDown({100, 300}), E::fingerDown(1, {500, 300}), E::fingerDown(2, {900, 300})});
-  for (int i = 0; i < 30; ++i) frame();
-  frame({E::keyDown(engine::Key::F1)});
+  world.frame({E::mouseDown({100, 300}), E::fingerDown(1, {500, 300}), E::fingerDown(2, {900, 300})});
+  for (int i = 0; i < 30; ++i) world.frame();
+  world.frame({E::keyDown(engine::Key::F1)});
   EXPECT_TRUE(controller->isShown());
   EXPECT_EQ(controller->framesLeft(), 60) << "the gesture counts from the start again";
-  frame({E::keyUp(engine::Key::F1)});
-  frame({E::keyDown(engine::Key::F1)});
+  world.frame({E::keyUp(engine::Key::F1)});
+  world.frame({E::keyDown(engine::Key::F1)});
   EXPECT_FALSE(controller->isShown());
 }
 
@@ -169,7 +160,7 @@ TEST_F(ControlPanelTest, ControlsMirrorTheSavedAndTuningValuesAndChangeThem) {
   engine::setField(*wired, "panel", test::TestWorld::refTo(*wiredPanel));
   skipAds->setIsOnWithoutNotify(false);
   root->setActive(true);
-  frame();
+  world.frame();
 
   EXPECT_FALSE(wiredPanel->activeSelf());
   EXPECT_EQ(levelText->text(), "Level: 7");

@@ -2,13 +2,12 @@
 
 #include <vector>
 
-#include "engine/core/ScopedBinding.h"
 #include "engine/input/Input.h"
 #include "engine/serial/FieldAccess.h"
 #include "engine/ui/Text.h"
 #include "game/debug/CPIHand.h"
 #include "game/debug/GameStateUI.h"
-#include "support/TestWorld.h"
+#include "support/InputWorld.h"
 
 namespace {
 
@@ -16,16 +15,7 @@ using E = engine::InputEvent;
 
 class DebugOverlaysTest : public ::testing::Test {
  protected:
-  DebugOverlaysTest() { input.setScreenHeight(1000.f); }
-  void frame(std::vector<E> events = {}) {
-    input.queue(events);
-    input.beginFrame();
-    world.frames(1);
-  }
-
-  engine::Input input;
-  engine::ScopedBinding<engine::Input> binding{&input};
-  test::TestWorld world;
+  test::InputWorld world{1000.f};
 };
 
 TEST_F(DebugOverlaysTest, StateDisplayShowsBothTouchFlagsEveryFrameAndNothingWithoutItsAsset) {
@@ -35,17 +25,17 @@ TEST_F(DebugOverlaysTest, StateDisplayShowsBothTouchFlagsEveryFrameAndNothingWit
   engine::setField(*display, "_touchOverUI", test::TestWorld::refTo(*touch));
   engine::setField(*display, "_overCancelUI", test::TestWorld::refTo(*cancel));
   touch->setText("untouched");
-  frame();
+  world.frame();
   EXPECT_EQ(touch->text(), "untouched") << "no run state asset, no writing";
 
   GameStateSO state;
   engine::setField(*display, "gameStateSO", test::TestWorld::refTo(state));
   state.touchStartOverUIWidget = true;
-  frame();
+  world.frame();
   EXPECT_EQ(touch->text(), "Touch Over UI State: True");
   EXPECT_EQ(cancel->text(), "Over Cancel UI State: False");
   state.isOverCancelUIWidget = true;
-  frame();
+  world.frame();
   EXPECT_EQ(cancel->text(), "Over Cancel UI State: True");
 }
 
@@ -53,19 +43,19 @@ TEST_F(DebugOverlaysTest, HandTrailsTheMouseAtItsTopSpeedAndShrinksWhileHeld) {
   Vorn::UI::CPIHand* hand = world.runtime.createObject("Hand")->addComponent<Vorn::UI::CPIHand>();
   engine::setField(*hand, "maxSpeed", 600.f);  // 10 pixels a frame
   engine::setField(*hand, "scaleOnPress", 0.5f);
-  frame({E::mouseMove({100.f, 1000.f})});  // screen (100, 0)
+  world.frame({E::mouseMove({100.f, 1000.f})});  // screen (100, 0)
   EXPECT_NEAR(hand->transform().position().x, 10.f, 1e-3f);
-  for (int i = 0; i < 8; ++i) frame();
+  for (int i = 0; i < 8; ++i) world.frame();
   EXPECT_NEAR(hand->transform().position().x, 90.f, 1e-3f);
-  frame();
-  frame();
+  world.frame();
+  world.frame();
   EXPECT_FLOAT_EQ(hand->transform().position().x, 100.f) << "arrives exactly, never overshoots";
 
-  frame({E::mouseDown({100.f, 1000.f})});
-  for (int i = 0; i < 12; ++i) frame();  // 0.2 s, past the 0.15 s tween
+  world.frame({E::mouseDown({100.f, 1000.f})});
+  for (int i = 0; i < 12; ++i) world.frame();  // 0.2 s, past the 0.15 s tween
   EXPECT_NEAR(hand->transform().localScale().x, 0.5f, 1e-4f);
-  frame({E::mouseUp({100.f, 1000.f})});
-  for (int i = 0; i < 12; ++i) frame();  // 0.2 s, past the 0.15 s tween
+  world.frame({E::mouseUp({100.f, 1000.f})});
+  for (int i = 0; i < 12; ++i) world.frame();  // 0.2 s, past the 0.15 s tween
   EXPECT_NEAR(hand->transform().localScale().x, 1.f, 1e-4f);
 }
 

@@ -4,9 +4,8 @@
 
 #include <vector>
 
-#include "engine/core/ScopedBinding.h"
 #include "engine/input/Input.h"
-#include "support/TestWorld.h"
+#include "support/InputWorld.h"
 
 namespace {
 
@@ -19,31 +18,22 @@ constexpr int kMiddle = 2;
 class MouseDragOrbitTest : public ::testing::Test {
  protected:
   MouseDragOrbitTest() {
-    input.setScreenHeight(100.f);
     orbit = world.runtime.createObject("Orbit")->addComponent<MouseDragOrbit>();
   }
-  void frame(std::vector<E> events = {}) {
-    input.queue(events);
-    input.beginFrame();
-    world.frames(1);
-  }
-
-  engine::Input input;
-  engine::ScopedBinding<engine::Input> binding{&input};
-  test::TestWorld world;
+  test::InputWorld world{100.f};
   MouseDragOrbit* orbit = nullptr;
 };
 
 TEST_F(MouseDragOrbitTest, RightDragRotatesAndEasesOutAfterRelease) {
-  frame({E::mouseDown({50.f, 50.f}, kRight)});
+  world.frame({E::mouseDown({50.f, 50.f}, kRight)});
   EXPECT_FLOAT_EQ(orbit->pendingRotation().x, 0.f) << "the press only remembers where it began";
-  frame({E::mouseMove({40.f, 50.f})});
+  world.frame({E::mouseMove({40.f, 50.f})});
   // 10 pixels left: 2 degrees pending, a tenth of it applied to the yaw this frame.
   EXPECT_NEAR(orbit->pendingRotation().x, 1.8f, 1e-4f);
   EXPECT_NEAR(orbit->transform().eulerAngles().y, 0.2f, 1e-3f);
 
-  frame({E::mouseUp({40.f, 50.f}, kRight)});
-  frame({E::mouseMove({0.f, 50.f})});
+  world.frame({E::mouseUp({40.f, 50.f}, kRight)});
+  world.frame({E::mouseMove({0.f, 50.f})});
   EXPECT_NEAR(orbit->pendingRotation().x, 1.8f * 0.9f * 0.9f, 1e-4f) << "moving after the release adds nothing";
   EXPECT_NEAR(orbit->transform().eulerAngles().y, 2.f - 1.8f * 0.81f, 1e-3f) << "but the rest keeps easing out";
 }
@@ -56,19 +46,19 @@ TEST_F(MouseDragOrbitTest, WheelZoomsWithinTheClamp) {
   };
   const Row rows[] = {{1.f, 1, 1.1f}, {1.f, 30, 3.f}, {-1.f, 1, 2.9f}, {-1.f, 40, 0.5f}};
   for (const Row& r : rows) {
-    for (int i = 0; i < r.frames; ++i) frame({E::mouseWheel({0.f, r.notch})});
+    for (int i = 0; i < r.frames; ++i) world.frame({E::mouseWheel({0.f, r.notch})});
     EXPECT_NEAR(orbit->currentScale(), r.scale, 1e-4f);
     EXPECT_NEAR(orbit->transform().localScale().x, r.scale, 1e-4f);
   }
 }
 
 TEST_F(MouseDragOrbitTest, MiddleDragPansAlongTheObjectsOwnAxes) {
-  frame({E::mouseDown({50.f, 50.f}, kMiddle)});
-  frame({E::mouseMove({40.f, 40.f})});  // 10 left and 10 up on screen
+  world.frame({E::mouseDown({50.f, 50.f}, kMiddle)});
+  world.frame({E::mouseMove({40.f, 40.f})});  // 10 left and 10 up on screen
   EXPECT_NEAR(orbit->transform().position().x, 0.1f, 1e-4f);
   EXPECT_NEAR(orbit->transform().position().y, -0.1f, 1e-4f);
-  frame({E::mouseUp({40.f, 40.f}, kMiddle)});
-  frame({E::mouseMove({0.f, 0.f})});
+  world.frame({E::mouseUp({40.f, 40.f}, kMiddle)});
+  world.frame({E::mouseMove({0.f, 0.f})});
   EXPECT_NEAR(orbit->transform().position().x, 0.1f, 1e-4f) << "no pan once released";
 }
 

@@ -86,6 +86,17 @@ TEST_F(VideoTutorialPopupFixture, ShowingAgainStartsOverFromTheWait) {
   EXPECT_FLOAT_EQ(icon->transform().localScale().x, 1.5f);
 }
 
+TEST_F(VideoTutorialPopupFixture, ShowingAgainDuringTheWaitRestartsTheWait) {
+  popup->show(&tutorial, 0.3f);
+  seconds(1.f);
+  popup->show(&tutorial, 0.3f);
+  seconds(1.f);  // 2 s after the first show, 1 s after the second
+  EXPECT_FLOAT_EQ(containerGroup->alpha, 0.f);
+  EXPECT_FALSE(unlock->activeSelf()) << "the first show's fade no longer runs";
+  seconds(0.85f);
+  EXPECT_TRUE(unlock->activeSelf());
+}
+
 TEST_F(VideoTutorialPopupFixture, ShowingWithoutAnAssetKeepsItHidden) {
   popup->show(nullptr, 0.3f);
   seconds(7.f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,10 @@
 #include "engine/services/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/extensions/VornExtensions.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/ui/PopupManager.h"
 #include "game/data/DataSO.h"
@@ -224,6 +227,19 @@ TEST_F(GameCanvasTest, TheShakeButtonAppearsFromItsLevelAndTheSwitchButtonHidesW
   EXPECT_FALSE(part<engine::Image>("HUD/Switch/SwitchButton")->enabled());
   raise(Events::ITEM_CONTROLLER_MOUSE_UP);
   EXPECT_TRUE(switchButton->enabled());
+}
+
+// A press on a HUD button must not aim a tool, and a tool let go on one is cancelled: the tools
+// tell the two apart by the interface layer of what the pointer is over.
+TEST_F(GameCanvasTest, EveryHudPieceThatCatchesThePointerIsOnTheInterfaceLayer) {
+  std::vector<std::string> caught;
+  for (engine::Graphic* graphic : object("HUD")->getComponentsInChildren<engine::Graphic>(true)) {
+    if (!graphic->raycastTarget) continue;
+    caught.push_back(graphic->gameObject().name());
+    EXPECT_EQ(graphic->gameObject().layer(), Vorn::VornExtensions::Layer_UI) << caught.back();
+  }
+  for (const char* piece : {"PauseButton", "SoundButton", "ShakeButton", "SwitchButton", "CancelZone", "TouchBlocker"})
+    EXPECT_NE(std::find(caught.begin(), caught.end(), piece), caught.end()) << piece;
 }
 
 }  // namespace

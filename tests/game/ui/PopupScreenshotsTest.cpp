@@ -146,8 +146,8 @@ TEST_F(PopupScreenshotsTest, PauseTogglesAreSavedAndStillSetAfterARestart) {
   DataSO* data = game->app().assets().load<DataSO>("data/DataSO.json").get();
   ASSERT_FALSE(data->disableHaptic);
   ASSERT_TRUE(data->sound);
-  tap((540.f - 190.f) / 1080.f, (960.f - 110.f) / 1920.f);  // vibration
-  tap((540.f + 190.f) / 1080.f, (960.f - 110.f) / 1920.f);  // sound
+  tap((540.f - 190.f) / 1080.f, (960.f - 140.f) / 1920.f);  // vibration
+  tap((540.f + 190.f) / 1080.f, (960.f - 140.f) / 1920.f);  // sound
   EXPECT_TRUE(data->disableHaptic);
   EXPECT_FALSE(data->sound);
   game->runFrames(2);  // the save is written at the end of the frame
