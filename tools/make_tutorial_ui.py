@@ -103,7 +103,7 @@ def video_tutorial_popup():
     )
     # Child 0 is the faded container; the blocker lies over it while the popup waits.
     root = t.ui("VideoTutorialPopup", [popup], [container, blocker], stretch=True)
-    return {"name": "VideoTutorialPopup", "objects": [root]}
+    return {"name": "VideoTutorialPopup", "objects": [template_tree.on_ui_layer(root)]}
 
 
 def tutorial_hints(name, message, arrow_angle):

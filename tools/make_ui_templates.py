@@ -11,6 +11,8 @@ import json
 import sys
 from pathlib import Path
 
+from template_tree import on_ui_layer
+
 INK = [0.17, 0.13, 0.25, 1]
 WHITE = [1, 1, 1, 1]
 GOLD = [1, 0.85, 0.3, 1]
@@ -83,7 +85,8 @@ def icon(b, name, picture, pos=(0, 0), size=(96, 96)):
 
 
 def template(root):
-    return {"name": root["name"], "objects": [root]}
+    """Every interface template sits on the interface layer, like the canvas that holds it."""
+    return {"name": root["name"], "objects": [on_ui_layer(root)]}
 
 
 def dimmed_container(b, children):
@@ -192,16 +195,6 @@ def hint(b, caption, pos):
     return node, group
 
 
-UI_LAYER = 5  # the layer that the tools' press and release test counts as interface
-
-
-def on_ui_layer(node):
-    """Puts an object and everything under it on the interface layer: a press there never aims a
-    tool, and a tool released there is cancelled."""
-    node["layer"] = UI_LAYER
-    for child in node.get("children", ()):
-        on_ui_layer(child)
-    return node
 
 
 def cancel_zone(b):

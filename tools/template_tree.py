@@ -50,5 +50,17 @@ class Tree:
         return node
 
 
+UI_LAYER = 5  # the layer that the tools' press and release test counts as interface
+
+
+def on_ui_layer(node):
+    """Puts an object and everything under it on the interface layer: a press there never aims a
+    tool, and a tool released there is cancelled."""
+    node["layer"] = UI_LAYER
+    for child in node.get("children", ()):
+        on_ui_layer(child)
+    return node
+
+
 def ref(component_or_object):
     return {"ref": component_or_object["id"]}

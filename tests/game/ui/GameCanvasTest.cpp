@@ -229,16 +229,17 @@ TEST_F(GameCanvasTest, TheShakeButtonAppearsFromItsLevelAndTheSwitchButtonHidesW
   EXPECT_TRUE(switchButton->enabled());
 }
 
-// A press on a HUD button must not aim a tool, and a tool let go on one is cancelled: the tools
-// tell the two apart by the interface layer of what the pointer is over.
-TEST_F(GameCanvasTest, EveryHudPieceThatCatchesThePointerIsOnTheInterfaceLayer) {
+// A press on a HUD button or an open popup must not aim a tool, and a tool let go on one is
+// cancelled: the tools tell the two apart by the interface layer of what the pointer is over.
+TEST_F(GameCanvasTest, EveryPieceThatCatchesThePointerIsOnTheInterfaceLayer) {
   std::vector<std::string> caught;
-  for (engine::Graphic* graphic : object("HUD")->getComponentsInChildren<engine::Graphic>(true)) {
+  for (engine::Graphic* graphic : canvas->getComponentsInChildren<engine::Graphic>(true)) {
     if (!graphic->raycastTarget) continue;
     caught.push_back(graphic->gameObject().name());
     EXPECT_EQ(graphic->gameObject().layer(), Vorn::VornExtensions::Layer_UI) << caught.back();
   }
-  for (const char* piece : {"PauseButton", "SoundButton", "ShakeButton", "SwitchButton", "CancelZone", "TouchBlocker"})
+  for (const char* piece : {"PauseButton", "SoundButton", "ShakeButton", "SwitchButton", "CancelZone", "TouchBlocker",
+                            "Backdrop", "ContinueButton"})
     EXPECT_NE(std::find(caught.begin(), caught.end(), piece), caught.end()) << piece;
 }
 
