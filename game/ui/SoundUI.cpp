@@ -8,6 +8,7 @@
 #include "framework/events/VornConstantsEvents.h"
 #include "framework/extensions/VornExtensions.h"
 #include "game/data/DataSO.h"
+#include "game/events/Events.h"
 
 namespace VornCore {
 
@@ -26,11 +27,17 @@ void SoundUI::awake() {
 
 void SoundUI::onEnable() {
   if (engine::Button* button = _btn.get()) _clickToken = button->onClick().connect([this] { onButtonClickAction(); });
+  Vorn::VornExtensions::addListener(this, Events::LEVEL_PAUSE_STATE_CHANGED, &SoundUI::onPauseStateChanged);
 }
 
 void SoundUI::onDisable() {
   if (engine::Button* button = _btn.get()) button->onClick().disconnect(_clickToken);
   _clickToken = {};
+  Vorn::VornExtensions::removeListener(this, Events::LEVEL_PAUSE_STATE_CHANGED, &SoundUI::onPauseStateChanged);
+}
+
+void SoundUI::onPauseStateChanged(engine::Object*, Vorn::Event<bool>& paused) {
+  if (!paused.data()) initialize();
 }
 
 void SoundUI::start() { initialize(); }

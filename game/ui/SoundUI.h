@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSprite.h"
+#include "framework/events/Event.h"
 #include "game/data/DataSO.h"
 
 namespace VornCore {
@@ -13,7 +14,8 @@ namespace VornCore {
 enum class SoundStatus { None = 0, On = 1, Off = 2 };
 
 // The sound on/off button. It only shows the setting and announces a change; the audio manager
-// stores the setting.
+// stores the setting. The pause popup's sound toggle changes the setting without a word, so the
+// button reads it again when the game resumes.
 class SoundUI : public engine::Component {
  public:
   void initialize();
@@ -32,6 +34,8 @@ class SoundUI : public engine::Component {
   void start() override;
 
  private:
+  void onPauseStateChanged(engine::Object*, Vorn::Event<bool>& paused);
+
   engine::Ref<DataSO> _dataSO;
   SoundStatus _status = SoundStatus::None;
   engine::Ref<engine::Image> _soundImage;

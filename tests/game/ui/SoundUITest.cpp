@@ -11,6 +11,7 @@
 #include "framework/events/VornConstantsEvents.h"
 #include "game/data/DataSO.h"
 #include "game/data/Database.h"
+#include "game/events/Events.h"
 #include "tests/game/ui/HudFixture.h"
 #include "engine/serial/FieldAccess.h"
 
@@ -87,6 +88,19 @@ TEST_F(SoundUITest, TheAudioManagerStoresAndSavesTheClickedSetting) {
   click();
   EXPECT_TRUE(data.sound);
   EXPECT_TRUE(database->savePending());
+}
+
+// The pause popup flips the setting without an event: the button shows it once play resumes.
+TEST_F(SoundUITest, ShowsTheSettingThePausePopupChangedWhenTheGameResumes) {
+  data.sound = true;
+  SoundUI* toggle = makeToggle();
+  data.sound = false;
+  raise(Events::LEVEL_PAUSE_STATE_CHANGED, true);
+  EXPECT_EQ(toggle->status(), SoundStatus::On) << "still paused";
+  raise(Events::LEVEL_PAUSE_STATE_CHANGED, false);
+  EXPECT_EQ(toggle->status(), SoundStatus::Off);
+  EXPECT_EQ(image->sprite.get(), &offSprite);
+  EXPECT_TRUE(sent.empty()) << "showing the setting announces nothing";
 }
 
 TEST_F(SoundUITest, ADesignerStatusEqualToTheSettingLeavesTheScenePicture) {
