@@ -29,10 +29,25 @@ OBSTACLE_LAYER = 9
 EDGE_LAYER = 8  # the level edges the drills and the pogo drill's path test against
 WHITE = "pictures/white.png"  # 4 x 4 pixels: 4 pixels per unit gives a 1 x 1 square
 BALL_PICTURE = "pictures/ball.png"  # 32 x 32 pixels
+GATE_BAR = "pictures/gate_bar.png"  # 64 x 13: 1 x 0.2 units at 64 pixels per unit
+GATE_POST = "pictures/gate_post.png"  # 64 x 64, stretched to the post's scale
 
 
 def square(tree, color, pixels_per_unit=4, picture=WHITE):
     return tree.component("SpriteRenderer", sprite={"texture": picture, "pixelsPerUnit": pixels_per_unit}, color=color)
+
+
+def picture(name, pixels_per_unit, color=(1, 1, 1, 1)):
+    """A sprite drawn by tools/make_ui_art.py. Nothing refers to it, so it takes no id and the
+    ids of the pieces around it stay as they were."""
+    return {"type": "SpriteRenderer", "fields": {"sprite": {"texture": "pictures/%s.png" % name,
+                                                            "pixelsPerUnit": pixels_per_unit}, "color": list(color)}}
+
+
+def face(name, sprite, z=-0.05):
+    """A picture just in front of the ground (the camera looks along +z), so it shows before a
+    tunnel reaches it; an object without colliders, on the default layer, with no id."""
+    return {"name": name, "position": [0, 0, z], "components": [sprite], "children": []}
 
 
 PRIMITIVES = {"Box": 1, "Cylinder": 2, "Sphere": 3, "Quad": 4}
@@ -77,11 +92,16 @@ def multiplier_gate(op, value, color):
     """op 0 multiplies (label X{value}), 1 subtracts (label -{value})."""
     t = Tree()
     bar_collider = t.component("BoxCollider2D", isTrigger=True, size=[1, 0.15])
-    bar = t.obj("Bar", [bar_collider, square(t, color[:3] + [0.6])], scale=[1.5, 1, 1])
+    # The bar and its posts show through the ground, faint, so a player can aim a tunnel through
+    # the gate; in the tunnel they stand in full colour.
+    bar = t.obj("Bar", [bar_collider, square(t, color, 64, GATE_BAR)], scale=[1.5, 1, 1])
+    bar["children"].append(face("Face", picture("gate_bar", 64, color[:3] + [0.55])))
     left_collider = t.component("BoxCollider2D", size=[1, 1])
-    left = t.obj("Left", [left_collider, square(t, color)], scale=[0.2, 0.3, 1])
+    left = t.obj("Left", [left_collider, square(t, color, 64, GATE_POST)], scale=[0.2, 0.3, 1])
     right_collider = t.component("BoxCollider2D", size=[1, 1])
-    right = t.obj("Right", [right_collider, square(t, color)], scale=[0.2, 0.3, 1])
+    right = t.obj("Right", [right_collider, square(t, color, 64, GATE_POST)], scale=[0.2, 0.3, 1])
+    for post in (left, right):
+        post["children"].append(face("Face", picture("gate_post", 64, color[:3] + [0.7])))
     lane_clipper = t.component("VornCore.AwakeRectClipper", _width=2.7, _height=0.6)
     lane = t.obj("Lane", [lane_clipper])
     ui_position = t.obj("UIPosition", position=[0, 0.45, 0])
@@ -98,7 +118,7 @@ def saw():
     blade_collider = t.component("CircleCollider2D", radius=0.5)
     spin = t.component("VornCore.RotateItem", _axis=1, _angularSpeed=90.0)
     blade = t.obj("Blade", [blade_collider, t.component("Vorn.CollisionListener2D"), spin,
-                            square(t, [0.75, 0.75, 0.8, 1], 32, BALL_PICTURE)], layer=OBSTACLE_LAYER)
+                            square(t, [1, 1, 1, 1], 64, "pictures/saw_blade.png")], layer=OBSTACLE_LAYER)
     channel = t.component("VornCore.AwakeRectClipper", _width=4.2, _height=1.9)
     left = t.component("AwakeCircleClipper", radius=0.95, segmentCount=20)
     right = t.component("AwakeCircleClipper", radius=0.95, segmentCount=20)
@@ -115,7 +135,7 @@ def spike():
     t = Tree()
     body_collider = t.component("PolygonCollider2D", paths=[[[-0.3, -0.3], [0.3, -0.3], [0, 0.4]]])
     body = t.obj("Body", [body_collider, t.component("Vorn.CollisionListener2D"),
-                          square(t, [0.85, 0.15, 0.15, 1], 4)], layer=OBSTACLE_LAYER, scale=[1, 1, 1])
+                          square(t, [1, 1, 1, 1], 64, "pictures/spike.png")], layer=OBSTACLE_LAYER, scale=[1, 1, 1])
     pocket = t.component("VornCore.AwakeRectClipper", _width=0.8, _height=0.9)
     box = t.component("VornCore.TargetRect", _size=[0.8, 0.9, 0])
     spiking = t.component("VornCore.SpikeObstacle", _collider=ref(body_collider), _rectClipper=ref(pocket),
@@ -129,8 +149,9 @@ def door(t):
     plank = t.component("BoxCollider2D", size=[4.2, 0.2])
     hinge = t.component("HingeJoint2D", anchor=[-2.0, 0])
     chain = t.component("HingeJoint2D", anchor=[2.0, 0])
-    padlock = t.obj("Padlock", [square(t, [0.95, 0.8, 0.2, 1])], position=[2.0, -0.25, 0], scale=[0.4, 0.4, 1])
-    cracked = t.obj("PadlockCracked", [square(t, [0.6, 0.5, 0.2, 1])], position=[2.0, -0.25, 0],
+    padlock = t.obj("Padlock", [square(t, [1, 1, 1, 1], 64, "pictures/padlock.png")], position=[2.0, -0.25, 0],
+                    scale=[0.4, 0.4, 1])
+    cracked = t.obj("PadlockCracked", [square(t, [1, 1, 1, 1], 64, "pictures/padlock_cracked.png")], position=[2.0, -0.25, 0],
                     scale=[0.4, 0.4, 1], active=False)
     fragment_bodies = [t.component("Rigidbody", mass=0.1) for _ in range(4)]
     fragments = [t.obj("Fragment%d" % i, [fragment_bodies[i], t.component("BoxCollider", size=[1, 1, 1]),
@@ -139,13 +160,15 @@ def door(t):
                  for i in range(4)]
     explosion = t.obj("ExplosionPoint", position=[2.0, -0.4, 0])
     canvas, _, text = label(t, "Health", "50", 64)
+    # The door's health stands on a round plate in the middle of the plank.
+    badge = face("HealthPlate", picture("door_badge", 60), -0.02)
     door_component = t.component("VornCore.Door", _countText3D=ref(text), _brokeChainJoint=ref(chain),
                                  _lockEntity=ref(padlock), _lockEntityCracked=ref(cracked),
                                  _padlockFragments=[ref(b) for b in fragment_bodies], _explosionLocation=ref(explosion),
                                  _explosionForce=10.0, _upwardsModifier=1.0, _explosionRadius=3.0, _destroyDelay=2.0)
     return t.obj("Door", [body, plank, hinge, chain, t.component("Vorn.CollisionListener2D"), door_component,
-                          square(t, [0.45, 0.25, 0.12, 1])],
-                 [padlock, cracked, explosion, canvas] + fragments, position=[0, -0.15, 0])
+                          square(t, [1, 1, 1, 1], 60, "pictures/door_plank.png")],
+                 [padlock, cracked, explosion, canvas] + fragments + [badge], position=[0, -0.15, 0])
 
 
 def level_part(name, generators=(), gates=(), obstacles=(), clips=()):

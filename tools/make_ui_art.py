@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the game's interface pictures (panels, buttons, icons) into content/pictures/ as PNG files,
-and a sprite asset for each into content/data/sprites/.
+and a sprite asset for each into content/data/sprites/; and the level pieces' pictures (door,
+padlock, tools on their platform, gates, saw, spike), which the templates name directly.
 
 Every picture is a stack of flat shapes described by signed distance functions, filled with a
 one-pixel soft edge, so the art stays crisp at any size the canvas scaler picks (1080 x 1920
@@ -413,6 +414,138 @@ SIZES = {"stage_circle": (64, 64), "stage_circle_fill": (64, 64), "stage_bridge"
          "button_green": (200, 80), "button_red": (200, 80), "button_blue": (200, 80), "hint_bubble": (180, 110)}
 
 
+# ---------------------------------------------------------------------------------------------
+# Level pieces: the door, the padlock, the tools on their platform, the gates, saws and spikes.
+# They are drawn light where a piece is tinted by its template (the gates take their colour there)
+# and in their own colours elsewhere. Each lists its pixels per unit, which the templates use.
+
+WOOD = hex_colour("73401f")       # the door's plank: the colour the level screenshot test looks for
+WOOD_DARK = hex_colour("4f2a12")
+WOOD_LIGHT = hex_colour("8f5a30")
+IRON = hex_colour("4a4f5a")
+
+
+def stretched(layers, sx, sy):
+    """Layers drawn for a quad that the template scales by (sx, sy): a picture made square here
+    shows its shapes in their drawn proportions once scaled."""
+    def squeeze(shape):
+        return lambda x, y: shape(x * sx, y * sy)
+    return [(squeeze(shape), colour) for shape, colour in layers]
+
+
+def flipped(layers, height):
+    """Upside down: the icons' drills point down, a tool on its platform digs upwards."""
+    return [((lambda s: lambda x, y: s(x, height - y))(shape), colour) for shape, colour in layers]
+
+
+def tool_drill():
+    # Drawn 64 x 128 and squeezed into the square picture the 0.5 x 1 body stretches back.
+    return stretched(flipped(drill_bit(32, 124, 40, 120), 128), 0.5, 1.0)
+
+
+def tool_double_drill():
+    return stretched(flipped(drill_bit(18, 124, 22, 110) + drill_bit(46, 124, 22, 110), 128), 0.5, 1.0)
+
+
+def tool_pogo_drill():
+    spring = union(*[segment(18, 30 + k * 12, 46, 36 + k * 12, 5) for k in range(3)])
+    handle = box(32, 14, 24, 8, 4)
+    layers = [(grow(union(spring, handle), 3), INK), (handle, RED), (spring, STEEL_DARK)] + drill_bit(32, 124, 36, 58)
+    return stretched(flipped(layers, 128), 0.5, 1.0)
+
+
+def door_plank():
+    """The trapdoor under a part: 4.2 x 0.4 units of planks held by two iron straps."""
+    w, h = 252, 24
+    planks = box(w / 2, h / 2, w / 2 - 1, h / 2 - 1, 3)
+    seams = union(*[box(x, h / 2, 1, h / 2 - 3) for x in (63, 126, 189)])
+    grain = union(*[segment(8 + 63 * k, 9 + 5 * (k % 2), 50 + 63 * k, 9 + 5 * (k % 2), 2) for k in range(4)])
+    straps = union(box(30, h / 2, 7, h / 2 - 1, 1), box(w - 30, h / 2, 7, h / 2 - 1, 1))
+    nails = union(*[circle(x, y, 2) for x in (30, w - 30) for y in (6, h - 6)])
+    return [(planks, WOOD_DARK), (box(w / 2, h / 2, w / 2 - 3, h / 2 - 3, 2), WOOD), (seams, WOOD_DARK),
+            (grain, WOOD_LIGHT), (straps, IRON), (nails, STEEL)]
+
+
+def door_badge():
+    """The plate the door's health stands on."""
+    return [(circle(32, 32, 30), INK), (circle(32, 32, 26), RED_DARK), (ring(32, 32, 23, 3), hex_colour("ffffff", 120))]
+
+
+def padlock(cracked):
+    shackle = subtract(ring(32, 26, 14, 7), box(32, 40, 20, 12))
+    body = box(32, 42, 22, 17, 5)
+    hole = union(circle(32, 39, 5), box(32, 47, 2.5, 6))
+    layers = [(grow(union(shackle, body), 3), INK), (shackle, STEEL), (body, GOLD if not cracked else GOLD_DARK),
+              (box(32, 32, 18, 3, 2), hex_colour("ffffff", 90)), (hole, INK)]
+    if cracked:
+        crack = union(segment(22, 26, 30, 40, 3), segment(30, 40, 26, 52, 3), segment(30, 40, 42, 46, 3))
+        layers.append((crack, INK))
+    return layers
+
+
+def item_chest():
+    """The chest that holds a platform's spare tools; its "+N" label sits over it."""
+    body = box(64, 80, 54, 38, 8)
+    lid = box(64, 40, 54, 18, 14)
+    return [(grow(union(body, lid), 4), INK), (body, WOOD), (lid, WOOD_LIGHT),
+            (union(box(20, 62, 6, 58), box(108, 62, 6, 58)), GOLD_DARK), (box(64, 58, 54, 4), WOOD_DARK),
+            (box(64, 62, 11, 13, 3), GOLD), (circle(64, 62, 4), INK)]
+
+
+def platform_stand():
+    """The shelf the tools stand on: 6 x 0.4 units."""
+    w, h = 240, 16
+    return [(box(w / 2, h / 2, w / 2, h / 2, 4), INK), (box(w / 2, h / 2 - 1, w / 2 - 3, h / 2 - 4, 2), STEEL_DARK),
+            (box(w / 2, 4, w / 2 - 6, 1.5), hex_colour("ffffff", 70)),
+            (union(*[circle(12 + 36 * k, h / 2 + 1, 2) for k in range(7)]), INK)]
+
+
+def gate_bar():
+    """A gate's bar, light so the template's tint gives each kind its colour; stripes show the
+    way through."""
+    w, h = 64, 13  # 1 x 0.2 units, a little more than the collider; the bar's scale sets its width
+    bar = box(w / 2, h / 2, w / 2 - 0.5, h / 2 - 0.5, 4)
+    stripes = union(*[rotated(box(4 + 10 * k, h / 2, 2.5, 12), 4 + 10 * k, h / 2, 30) for k in range(7)])
+    return [(bar, hex_colour("ffffff")), (lambda x, y: max(stripes(x, y), bar(x, y) + 2), hex_colour("c8c8c8"))]
+
+
+def gate_post():
+    return [(box(32, 32, 31, 31, 8), hex_colour("b0b0b0")), (box(32, 32, 23, 25, 6), WHITE)]
+
+
+def saw_blade():
+    teeth = polygon([(32 + r * math.cos(math.radians(a)), 32 - r * math.sin(math.radians(a)))
+                     for k in range(12) for a, r in ((k * 30, 31), (k * 30 + 18, 24))])
+    return [(grow(teeth, 1), INK), (teeth, STEEL), (ring(32, 32, 17, 3), STEEL_DARK),
+            (circle(32, 32, 9), RED_DARK), (circle(32, 32, 4), INK)]
+
+
+def spike():
+    """Drawn over the spike's triangle collider: -0.3..0.3 wide, -0.3..0.4 high in a 1 unit square."""
+    tip, left, right = (32, 6.4), (12.8, 51.2), (51.2, 51.2)
+    blade = polygon([left, right, tip])
+    shine = polygon([(32, 12), (26, 48), (32, 48)])
+    return [(grow(blade, 3), RED), (grow(blade, 1), INK), (blade, STEEL), (shine, WHITE),
+            (box(32, 54, 22, 4, 2), INK)]
+
+
+WORLD = {
+    "tool_drill": (tool_drill, (128, 128)),
+    "tool_double_drill": (tool_double_drill, (128, 128)),
+    "tool_pogo_drill": (tool_pogo_drill, (128, 128)),
+    "door_plank": (door_plank, (252, 24)),
+    "door_badge": (door_badge, (64, 64)),
+    "padlock": (lambda: padlock(False), (64, 64)),
+    "padlock_cracked": (lambda: padlock(True), (64, 64)),
+    "item_chest": (item_chest, (128, 128)),
+    "platform_stand": (platform_stand, (240, 16)),
+    "gate_bar": (gate_bar, (64, 13)),
+    "gate_post": (gate_post, (64, 64)),
+    "saw_blade": (saw_blade, (64, 64)),
+    "spike": (spike, (64, 64)),
+}
+
+
 def sprite_name(picture):
     return "".join(part.capitalize() for part in picture.split("_"))
 
@@ -428,6 +561,9 @@ def main():
         write_png(pictures / f"{name}.png", width, height, render(width, height, make()))
         asset = {"type": "Sprite", "name": sprite_name(name), "fields": {"texture": f"pictures/{name}.png"}}
         (sprites / f"{sprite_name(name)}.json").write_text(json.dumps(asset, indent=2) + "\n")
+        print(f"pictures/{name}.png  {width} x {height}")
+    for name, (make, (width, height)) in WORLD.items():
+        write_png(pictures / f"{name}.png", width, height, render(width, height, make()))
         print(f"pictures/{name}.png  {width} x {height}")
 
 
