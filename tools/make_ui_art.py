@@ -402,10 +402,14 @@ PANELS = {
     "button_round_blue": lambda: round_button(BLUE, BLUE_DARK),
     "button_round_grey": lambda: round_button(GREY, STEEL_DARK),
     "hint_bubble": lambda: hint_bubble(180, 110),
-    "stage_circle": lambda: outlined(circle(32, 32, 24), hex_colour("4a3f66"), INK, 5),
-    "stage_circle_fill": lambda: [(circle(32, 32, 18), GOLD)],
-    "stage_bridge": lambda: [(box(24, 8, 22, 5, 4), hex_colour("4a3f66"))],
-    "stage_bridge_fill": lambda: [(box(24, 8, 22, 3, 3), GOLD)],
+    # The stage bar under the HUD: one ring per part of the level, filled with a tick once the
+    # part's door is broken. Light rims keep it apart from the ground it sits over.
+    "stage_circle": lambda: [(circle(32, 32, 29), INK), (circle(32, 32, 22), hex_colour("4a3f66")),
+                             (ring(32, 32, 24, 4), CREAM)],
+    "stage_circle_fill": lambda: [(circle(32, 32, 20), GOLD),
+                                  (union(segment(22, 33, 29, 40, 6), segment(29, 40, 42, 25, 6)), WHITE)],
+    "stage_bridge": lambda: [(box(24, 8, 24, 6, 4), INK), (box(24, 8, 24, 3, 2), CREAM)],
+    "stage_bridge_fill": lambda: [(box(24, 8, 24, 3, 2), GOLD)],
     "cooldown_disc": lambda: [(circle(64, 64, 58), hex_colour("000000", 140))],
 }
 
@@ -525,8 +529,13 @@ def spike():
     tip, left, right = (32, 6.4), (12.8, 51.2), (51.2, 51.2)
     blade = polygon([left, right, tip])
     shine = polygon([(32, 12), (26, 48), (32, 48)])
-    return [(grow(blade, 3), RED), (grow(blade, 1), INK), (blade, STEEL), (shine, WHITE),
-            (box(32, 54, 22, 4, 2), INK)]
+    base = box(32, 54, 22, 4, 2)
+    stripes = union(*[rotated(box(14 + 9 * k, 54, 2.5, 6), 14 + 9 * k, 54, 35) for k in range(5)])
+
+    def point(x, y):  # the blade above row 24: a red tip
+        return max(blade(x, y), y - 24)
+    return [(grow(blade, 4), hex_colour("e8504a", 150)), (grow(blade, 1.5), INK), (blade, STEEL), (shine, WHITE),
+            (point, RED), (base, INK), (lambda x, y: max(stripes(x, y), base(x, y) + 1), GOLD)]
 
 
 WORLD = {
