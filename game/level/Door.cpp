@@ -49,10 +49,18 @@ void Door::initialize(DoorDelegate* delegate, int health) {
 }
 
 void Door::updateUI() {
-  if (engine::Text* label = _countText3D.get()) {
-    label->setText(std::to_string(_health));
-    placeLabelOver(label->transform(), transform().position());
-  }
+  if (engine::Text* label = _countText3D.get()) label->setText(std::to_string(_health));
+  placeLabel();
+}
+
+// The label is a screen label standing in for a text on the door itself, so it follows the door
+// every frame: the first part's door is built before the camera frames the level.
+void Door::update() {
+  if (_state == DoorState::Closed) placeLabel();
+}
+
+void Door::placeLabel() {
+  if (engine::Text* label = _countText3D.get()) placeLabelOver(label->transform(), transform().position());
 }
 
 void Door::increaseDoorHealth(int value) {

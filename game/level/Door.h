@@ -46,6 +46,7 @@ class Door : public engine::Component {
   void onEnable() override;
   void onDisable() override;
   void onDestroy() override;
+  void update() override;
 
  private:
   void onCollisionEnter2D(engine::Object* sender, Vorn::Event<const engine::Collision2D*>& e);
@@ -53,6 +54,7 @@ class Door : public engine::Component {
   void onTransitionOff(engine::Object* sender, Vorn::Event<Vorn::ObjectPayload>& e);
   engine::Routine C_UpdateUI();
   void stopLabelRefresh();
+  void placeLabel();
   // Deactivates the fragments and removes the cracked padlock, which left the part at the break.
   void removeFragments();
 
