@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -16,12 +17,24 @@ class PopupManager : public Vorn::BaseSingleton<PopupManager> {
   // IPopup::initialize on every popup, in list order.
   void initialize();
 
-  // The first popup whose run-time type is exactly TType; throws std::runtime_error otherwise.
+  // The first popup whose run-time type is exactly TType, or null.
   template <class TType>
-  TType* popup() const {
+  TType* findPopup() const {
     for (const auto& ref : _popups)
       if (Popup* p = ref.get(); p && typeid(*p) == typeid(TType)) return static_cast<TType*>(p);
-    throw std::runtime_error(std::string("[PopupManager::showPopup] no popup of type ") + typeid(TType).name());
+    return nullptr;
+  }
+
+  // As findPopup; throws std::runtime_error (missingPopup's text) when there is none.
+  template <class TType>
+  TType* popup() const {
+    if (TType* found = findPopup<TType>()) return found;
+    throw std::runtime_error(missingPopup<TType>());
+  }
+
+  template <class TType>
+  static std::string missingPopup() {
+    return std::string("[PopupManager::showPopup] no popup of type ") + typeid(TType).name();
   }
 
   std::vector<engine::Ref<Popup>>& popups() { return _popups; }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -240,26 +241,26 @@ void ControlPanelController::resetSave() {
   }
 }
 
-void ControlPanelController::onLevelCompletePressed() {
+bool ControlPanelController::claimOutcome(const char* caller) {
   VornCore::GameplayManager* gameplay = VornCore::GameplayManager::instance();
   if (_outcomeForced || (gameplay && gameplay->isAlreadyFailed())) {
-    Log::info("[ControlPanelController::onLevelCompletePressed] the level already has its outcome");
-    return;
+    Log::info(std::string("[ControlPanelController::") + caller + "] the level already has its outcome");
+    return false;
   }
   _outcomeForced = true;
+  return true;
+}
+
+void ControlPanelController::onLevelCompletePressed() {
+  if (!claimOutcome("onLevelCompletePressed")) return;
   Vorn::Event<Vorn::ObjectPayload> event(Events::LEVEL_COMPLETED, Vorn::ObjectPayload());
   Vorn::VornExtensions::dispatchEvent(this, event);
 }
 
 void ControlPanelController::onLevelFailedPressed() {
-  VornCore::GameplayManager* gameplay = VornCore::GameplayManager::instance();
-  if (_outcomeForced || (gameplay && gameplay->isAlreadyFailed())) {
-    Log::info("[ControlPanelController::onLevelFailedPressed] the level already has its outcome");
-    return;
-  }
-  _outcomeForced = true;
+  if (!claimOutcome("onLevelFailedPressed")) return;
   // Through the referee, so a real failure after this one is not reported again.
-  if (gameplay) {
+  if (VornCore::GameplayManager* gameplay = VornCore::GameplayManager::instance()) {
     gameplay->sendLevelFailedRequest(GameFailType::Default);
     return;
   }

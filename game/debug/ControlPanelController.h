@@ -76,6 +76,8 @@ class ControlPanelController : public engine::Component {
   // Exactly three fingers held, every one on the upper half of the screen.
   static bool gestureHolds();
   static void reloadGameScene();
+  // True when this press may force the level's outcome: the first, and not after a failure.
+  bool claimOutcome(const char* caller);
 
   engine::Ref<DataSO> data;
   engine::Ref<VornCore::ConfigSO> configSO;

@@ -1,7 +1,5 @@
 #include "game/level/Level.h"
 
-#include <stdexcept>
-
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneRuntime.h"
@@ -107,11 +105,13 @@ void Level::showVideoTutorialIfAvailable(VornCore::LevelSO* levelSO) {
     return;
   }
   // A scene without the popup is a set-up fault; the level still plays.
-  try {
-    popups->popup<VornCore::VideoTutorialPopup>()->show(levelSO->videoTutorialDataSO.get(), 0.3f);
-  } catch (const std::runtime_error& e) {
-    engine::Log::error(std::string("[Level::showVideoTutorialIfAvailable] ") + e.what());
+  auto* popup = popups->findPopup<VornCore::VideoTutorialPopup>();
+  if (!popup) {
+    engine::Log::error("[Level::showVideoTutorialIfAvailable] " +
+                       VornCore::PopupManager::missingPopup<VornCore::VideoTutorialPopup>());
+    return;
   }
+  popup->show(levelSO->videoTutorialDataSO.get(), 0.3f);
 }
 
 void Level::ActivateNextLevel() {

@@ -1,7 +1,5 @@
 #include "game/ui/GameMenuCanvasUI.h"
 
-#include <stdexcept>
-
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
 #include "framework/extensions/VornExtensions.h"
@@ -78,12 +76,9 @@ T* GameMenuCanvasUI::findPopup(const char* caller) {
     engine::Log::error(std::string("[GameMenuCanvasUI::") + caller + "] no PopupManager in this scene");
     return nullptr;
   }
-  try {
-    return manager->popup<T>();
-  } catch (const std::runtime_error& error) {
-    engine::Log::error(std::string("[GameMenuCanvasUI::") + caller + "] " + error.what());
-    return nullptr;
-  }
+  T* popup = manager->findPopup<T>();
+  if (!popup) engine::Log::error(std::string("[GameMenuCanvasUI::") + caller + "] " + PopupManager::missingPopup<T>());
+  return popup;
 }
 
 void GameMenuCanvasUI::showSuccess() {
