@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/serial/FieldAccess.h"
@@ -93,6 +94,20 @@ TEST_F(LevelManagerTest, TheShuffledTailHoldsTheLevelsPastTheSkipCount) {
   std::set<std::string> expected;
   for (int i = 11; i <= 20; ++i) expected.insert("Level" + std::to_string(i));
   EXPECT_EQ(tail, expected);
+}
+
+TEST_F(LevelManagerTest, TheShuffleRepeatsUnderOneSeed) {
+  build(0, 20);
+  auto shuffled = [&](std::uint32_t seed) {
+    engine::Random::setSeed(seed);
+    manager->initialize();
+    std::vector<std::string> names;
+    for (auto& level : manager->suffeledLevels()) names.push_back(level->name());
+    return names;
+  };
+  std::vector<std::string> first = shuffled(3);
+  EXPECT_EQ(shuffled(3), first);
+  EXPECT_NE(shuffled(4), first);
 }
 
 TEST_F(LevelManagerTest, NoLevelIsSelectedWhereNoneFits) {
