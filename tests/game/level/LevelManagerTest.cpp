@@ -1,5 +1,6 @@
 #include "game/level/LevelManager.h"
 
+#include <limits>
 #include <memory>
 #include <set>
 #include <vector>
@@ -126,6 +127,23 @@ TEST_F(LevelManagerTest, ZeroLevelsStillTakesTheDatabase) {
   EXPECT_EQ(data.tutorialIndex, 2);
   EXPECT_TRUE(database->savePending());
   EXPECT_EQ(current(), "none");
+}
+
+// Progress at the largest int stays there instead of wrapping round to a level that does not exist.
+TEST_F(LevelManagerTest, AdvancingAtTheLargestProgressSaturates) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  build(2, 20);
+  data.tutorialIndex = kLargest;
+  data.level = kLargest - 1;
+  manager->nextLevel();
+  EXPECT_EQ(data.tutorialIndex, kLargest);
+  EXPECT_EQ(data.level, kLargest);
+  VornCore::LevelSO* next = manager->nextLevel();
+  EXPECT_EQ(data.level, kLargest);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->name(), current());
+  manager->previousLevel();
+  EXPECT_EQ(data.level, kLargest);
 }
 
 TEST_F(LevelManagerTest, PastTheListEveryLevelLosesItsVideoTutorial) {
