@@ -105,10 +105,22 @@ bool sameColor(SDL_Color a, SDL_Color b) { return std::memcmp(&a, &b, sizeof a) 
 
 void blendFill(const Frame& frame, SDL_Rect rect, std::uint32_t rgba) {
   if (!SDL_IntersectRect(&rect, &frame.area, &rect)) return;
-  const std::uint32_t add = premultiplied(rgba), keep = 255u - (rgba >> 24);
+  // Byte by byte, in blocks the compiler turns into vector code (a full-screen dim is 8 MB).
+  constexpr int kBlock = 64;
+  const std::uint32_t add = premultiplied(rgba);
+  const std::uint16_t keep = std::uint16_t(255u - (rgba >> 24));
+  std::array<std::uint8_t, kBlock> adds;
+  for (std::size_t i = 0; i < adds.size(); ++i) adds[i] = std::uint8_t(add >> (8 * (i % 4)));
+  auto blend = [keep](std::uint8_t d, std::uint8_t a) {
+    return std::uint8_t(divide255(std::uint32_t(d) * keep) + a);
+  };
   for (int y = rect.y; y < rect.y + rect.h; ++y) {
-    std::uint32_t* line = row(frame, y) + rect.x;
-    for (int x = 0; x < rect.w; ++x) line[x] = scaled(line[x], keep) + add;
+    auto* bytes = reinterpret_cast<std::uint8_t*>(row(frame, y) + rect.x);
+    const int count = rect.w * 4;
+    int i = 0;
+    for (; i + kBlock <= count; i += kBlock)
+      for (int k = 0; k < kBlock; ++k) bytes[i + k] = blend(bytes[i + k], adds[std::size_t(k)]);
+    for (; i < count; ++i) bytes[i] = blend(bytes[i], adds[std::size_t(i % 4)]);
   }
 }
 
