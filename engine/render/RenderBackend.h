@@ -15,6 +15,7 @@
 
 struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -38,7 +39,10 @@ struct RenderContext::Backend {
   // coordinates beyond the picture).
   bool blit(SDL_Texture* texture, const Texture* picture, const ScreenQuad& quad);
   void fill(const SDL_Rect& rect, std::uint32_t rgba);
-  // Draws the gathered triangles in one call.
+  // A fill of alpha 1..254 written straight into frameSurface (inside the clip rect).
+  void blendIntoFrame(const SDL_Rect& rect, std::uint32_t rgba);
+  // Draws the gathered triangles, runs of opaque untextured ones without blending (SDL's
+  // software renderer blends each triangle through a temporary picture of its bounds).
   void flush(SDL_Texture* texture);
 
   struct Upload {
@@ -63,6 +67,10 @@ struct RenderContext::Backend {
   void endFrame();
 
   SDL_Renderer* renderer;
+  // The headless frame: blended fills into it are done here, channel for channel as SDL's
+  // software renderer blends, many times faster than its generic loop for this pixel layout.
+  // Used only while no render target is set.
+  SDL_Surface* frameSurface = nullptr;
   int width = 0;
   int height = 0;
   std::unordered_map<ObjectId, Upload> uploads;

@@ -180,6 +180,7 @@ bool RenderContext::Backend::blit(SDL_Texture* texture, const Texture* picture, 
   if (!(shownLeft < shownRight && shownTop < shownBottom)) return true;  // nothing of it on the frame
   const SDL_Rect destination{int(shownLeft), int(shownTop), int(shownRight - shownLeft), int(shownBottom - shownTop)};
   const std::uint32_t tint = packed(toSdl(quad.color));
+  if (tint >> 24 == 0) return true;  // blends to what is there
   if (!texture) {
     flush(nullptr);
     fill(destination, tint);
@@ -237,11 +238,46 @@ bool RenderContext::Backend::blit(SDL_Texture* texture, const Texture* picture, 
 
 void RenderContext::Backend::fill(const SDL_Rect& rect, std::uint32_t rgba) {
   const SDL_Color c = unpacked(rgba);
+  if (c.a == 0) return;  // blends to what is there
+  if (c.a != 255 && frameSurface && !SDL_GetRenderTarget(renderer)) {
+    blendIntoFrame(rect, rgba);
+    return;
+  }
   // An opaque fill needs no blending, and SDL fills many times faster without it.
   SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
   SDL_RenderFillRect(renderer, &rect);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // what everything else draws with
+}
+
+void RenderContext::Backend::blendIntoFrame(const SDL_Rect& rect, std::uint32_t rgba) {
+  SDL_Rect area{0, 0, frameSurface->w, frameSurface->h};
+  SDL_IntersectRect(&area, &rect, &area);
+  if (SDL_RenderIsClipEnabled(renderer)) {
+    SDL_Rect clipped;
+    SDL_RenderGetClipRect(renderer, &clipped);
+    SDL_IntersectRect(&area, &clipped, &area);
+  }
+  if (area.w <= 0 || area.h <= 0) return;
+  SDL_RenderFlush(renderer);  // what was drawn before lies under this fill
+  // SDL's blend, exactly: each channel (alpha too) becomes c * a / 255 + d * (255 - a) / 255.
+  auto divide255 = [](std::uint32_t x) { return (x + 1u + (x >> 8)) >> 8; };  // x / 255 for x <= 255 * 255
+  const std::uint32_t a = rgba >> 24, keep = 255u - a;
+  std::uint32_t add = 0;
+  for (int shift = 0; shift < 24; shift += 8) add |= divide255(((rgba >> shift) & 0xFFu) * a) << shift;
+  add |= a << 24;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(frameSurface->pixels) +
+                                                 std::ptrdiff_t(y) * frameSurface->pitch) + area.x;
+    for (int x = 0; x < area.w; ++x) {
+      const std::uint32_t d = row[x];
+      // Red and blue, then green and alpha, two channels a multiply.
+      const std::uint32_t rb = (d & 0x00FF00FFu) * keep, ga = ((d >> 8) & 0x00FF00FFu) * keep;
+      const std::uint32_t rbOut = (((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu);
+      const std::uint32_t gaOut = (((ga + 0x00010001u + ((ga >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu);
+      row[x] = (rbOut | gaOut << 8) + add;
+    }
+  }
 }
 
 void RenderContext::Backend::flush(SDL_Texture* texture) {
@@ -251,9 +287,23 @@ void RenderContext::Backend::flush(SDL_Texture* texture) {
   for (const Vertex2D& v : batch)
     sdlVertices.push_back({{v.position.x, h - v.position.y}, toSdl(v.color), {v.uv.x, 1.f - v.uv.y}});
   sdlIndices.assign(batchIndices.begin(), batchIndices.end());
+  auto opaque = [&](std::size_t triangle) {
+    if (texture) return false;
+    for (std::size_t k = triangle; k < triangle + 3; ++k)
+      if (sdlVertices[std::size_t(sdlIndices[k])].color.a != 255) return false;
+    return true;
+  };
+  // Runs of triangles alike in opacity, in order, so each still covers what came before it.
+  for (std::size_t start = 0; start < sdlIndices.size();) {
+    const bool solid = opaque(start);
+    std::size_t end = start + 3;
+    while (end < sdlIndices.size() && opaque(end) == solid) end += 3;
+    SDL_SetRenderDrawBlendMode(renderer, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, texture, sdlVertices.data(), int(sdlVertices.size()), sdlIndices.data() + start,
+                       int(end - start));
+    start = end;
+  }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer, texture, sdlVertices.data(), int(sdlVertices.size()), sdlIndices.data(),
-                     int(sdlIndices.size()));
   batch.clear();
   batchIndices.clear();
 }
@@ -261,6 +311,9 @@ void RenderContext::Backend::flush(SDL_Texture* texture) {
 void RenderContext::drawTriangles(const Texture* texture, std::span<const Vertex2D> vertices,
                                   std::span<const std::uint32_t> indices) {
   if (vertices.empty() || indices.size() < 3) return;
+  // Triangles of alpha 0 everywhere blend to what is there (popups fading in, hidden panels).
+  if (std::all_of(vertices.begin(), vertices.end(), [](const Vertex2D& v) { return channel(v.color.a) == 0; }))
+    return;
   SDL_Texture* sdlTexture = texture ? _backend->upload(*texture) : nullptr;
   if (texture && !sdlTexture) return;
   Backend& b = *_backend;
