@@ -30,6 +30,31 @@ def write_progress(folder, level, tutorial_index):
     (folder / "savegame.sdata").write_text(base64.b64encode(sealed).decode())
 
 
+def play(script, build=ROOT / "build", frames=None, screenshot=None, content=None, log_level="error",
+         extra=(), capture=False):
+    """Runs the script file; returns (exit code, the level reports, the game's output if captured)."""
+    text = pathlib.Path(script).read_text()
+    progress = re.search(r"# progress level=(\d+) tutorialIndex=(\d+)", text)
+    level, tutorial_index = (int(progress[1]), int(progress[2])) if progress else (1, 0)
+    last = [int(line.split()[0]) for line in text.splitlines() if line and line[0].isdigit()]
+    total = frames or (max(last, default=0) + 1800)
+    with tempfile.TemporaryDirectory() as folder:
+        data = pathlib.Path(folder)
+        write_progress(data, level, tutorial_index)
+        command = [str(pathlib.Path(build) / "apps/digfall/digfall"), "--headless", "--data-dir", folder,
+                   "--input", str(pathlib.Path(script).resolve()), "--frames", str(total),
+                   "--log-level", log_level, *extra]
+        if content:
+            command += ["--content-dir", str(pathlib.Path(content).resolve())]
+        if screenshot:
+            command += ["--screenshot", str(pathlib.Path(screenshot).resolve())]
+        run = subprocess.run(command, capture_output=capture, text=True)
+        reports = data / "analytics.jsonl"
+        lines = reports.read_text().splitlines() if reports.exists() else []
+        output = (run.stdout or "") + (run.stderr or "") if capture else ""
+        return run.returncode, [json.loads(line) for line in lines], output
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("script")
@@ -39,29 +64,11 @@ def main():
     parser.add_argument("--content", help="another content folder (default: the build's)")
     parser.add_argument("--log", action="store_true", help="show the game's log")
     args = parser.parse_args()
-
-    text = pathlib.Path(args.script).read_text()
-    progress = re.search(r"# progress level=(\d+) tutorialIndex=(\d+)", text)
-    level, tutorial_index = (int(progress[1]), int(progress[2])) if progress else (1, 0)
-    frames = [int(line.split()[0]) for line in text.splitlines() if line and line[0].isdigit()]
-    total = args.frames or (max(frames, default=0) + 1800)
-
-    with tempfile.TemporaryDirectory() as folder:
-        data = pathlib.Path(folder)
-        write_progress(data, level, tutorial_index)
-        command = [str(pathlib.Path(args.build) / "apps/digfall/digfall"), "--headless", "--data-dir", folder,
-                   "--input", str(pathlib.Path(args.script).resolve()), "--frames", str(total)]
-        if args.content:
-            command += ["--content-dir", str(pathlib.Path(args.content).resolve())]
-        if args.screenshot:
-            command += ["--screenshot", str(pathlib.Path(args.screenshot).resolve())]
-        if not args.log:
-            command += ["--log-level", "error"]
-        run = subprocess.run(command)
-        reports = data / "analytics.jsonl"
-        for line in (reports.read_text().splitlines() if reports.exists() else []):
-            print(line)
-        return run.returncode
+    code, reports, _ = play(args.script, args.build, args.frames, args.screenshot, args.content,
+                            "info" if args.log else "error")
+    for report in reports:
+        print(json.dumps(report, separators=(",", ":")))
+    return code
 
 
 if __name__ == "__main__":

@@ -5,13 +5,18 @@
 
 namespace engine {
 
-// The global random generator game code draws from: floats in a closed range, integers in a
-// half-open range, and a seed that restarts the sequence for every later user.
+// The one random generator of the game: every random draw (game code, shakes, particles, the
+// level shuffle) comes from here, so a run started with the same seed and input repeats. The
+// program seeds it once at start-up; until then it runs from a fixed seed. Floats come in a
+// closed range, integers in a half-open range, and a seed restarts the sequence for every later
+// user.
 class Random {
  public:
   Random() = delete;
 
-  static void setSeed(int seed) { generator().seed(std::uint32_t(seed)); }
+  static constexpr std::uint32_t kDefaultSeed = 0x5EEDu;
+
+  static void setSeed(std::uint32_t seed) { generator().seed(seed); }
   // In [0, 1], both ends included.
   static float value() { return float(double(generator()()) / double(std::mt19937::max())); }
   // In [min, max], both ends included.
@@ -24,7 +29,7 @@ class Random {
 
  private:
   static std::mt19937& generator() {
-    static std::mt19937 instance{std::random_device{}()};
+    static std::mt19937 instance{kDefaultSeed};
     return instance;
   }
 };

@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+
+#include "engine/services/AtomicFile.h"
 
 namespace engine {
 
@@ -42,19 +42,29 @@ std::optional<InputEvent::Type> actionType(std::string_view word) {
   return std::nullopt;
 }
 
+// A word of the script in quotes for an error line; a long one is cut, so a huge token cannot
+// flood the log.
+std::string quoted(std::string_view word) {
+  constexpr std::size_t kShown = 80;
+  std::string text = "'";
+  text.append(word.substr(0, kShown));
+  if (word.size() <= kShown) return text.append("'");
+  return text.append("...' (").append(std::to_string(word.size())).append(" characters)");
+}
+
 // Why a line cannot be read, or empty when it can.
 std::string readLine(std::string_view line, int lastFrame, InputScript::Action& action) {
   std::vector<std::string_view> w = words(line);
   if (w.size() != 4) return "expected '<frame> <down|move|up> <x> <y>'";
-  if (!number(w[0], action.frame) || action.frame < 0) return "the frame '" + std::string(w[0]) + "' is not a whole number >= 0";
-  if (action.frame < lastFrame) return "frame " + std::string(w[0]) + " comes before the previous line's frame";
+  if (!number(w[0], action.frame) || action.frame < 0) return "the frame " + quoted(w[0]) + " is not a whole number >= 0";
+  if (action.frame < lastFrame) return "frame " + quoted(w[0]) + " comes before the previous line's frame";
   std::optional<InputEvent::Type> type = actionType(w[1]);
-  if (!type) return "the action '" + std::string(w[1]) + "' is not down, move or up";
+  if (!type) return "the action " + quoted(w[1]) + " is not down, move or up";
   action.type = *type;
   float x = 0.f, y = 0.f;
   if (!number(w[2], x) || !number(w[3], y) || !std::isfinite(x) || !std::isfinite(y) || x < 0.f || x > 1.f ||
       y < 0.f || y > 1.f)
-    return "the position '" + std::string(w[2]) + " " + std::string(w[3]) + "' is not two fractions of the screen (0..1)";
+    return "the position " + quoted(w[2]) + " " + quoted(w[3]) + " is not two fractions of the screen (0..1)";
   action.at = {x, y};
   return {};
 }
@@ -84,14 +94,12 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
 }
 
 std::optional<InputScript> InputScript::load(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file.string() + ": cannot be read";
+  auto text = readRegularFile(file, kMaxFileBytes);
+  if (!text) {
+    error = file.string() + ": " + text.error();
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), file.string(), error);
+  return parse(text.value(), file.string(), error);
 }
 
 std::vector<InputEvent> InputScript::eventsFor(int frame, Vector2 screenSize) {

@@ -25,7 +25,9 @@ class InputScript {
 
   // Null with `error` naming the source and line for a malformed line.
   static std::optional<InputScript> parse(std::string_view text, std::string_view sourceName, std::string& error);
+  // Only a regular file of at most kMaxFileBytes is read: a folder, a FIFO or a device is refused.
   static std::optional<InputScript> load(const std::filesystem::path& file, std::string& error);
+  static constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
 
   // The raw events of `frame` in window pixels (y down) for a screen of the given size; each
   // frame is handed out once, in increasing order.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Transform.h"
@@ -14,21 +15,19 @@
 namespace engine {
 
 void ParticleSystem::awake() {
-  _random.seed(seed);
   if (playOnAwake) play();
 }
 
 void ParticleSystem::play() {
   int capacity = std::max(0, maxParticles);
   if (int(_pool.size()) != capacity) _pool.resize(std::size_t(capacity));
-  std::uniform_real_distribution<float> unit(0.f, 1.f);
   Vector3 origin = transform().position();
   int burst = std::min(count, capacity - _alive);
   for (int i = 0; i < burst; ++i) {
-    float angle = unit(_random) * 2.f * std::numbers::pi_v<float>;
+    float angle = Random::value() * 2.f * std::numbers::pi_v<float>;
     Vector3 direction{std::cos(angle), std::sin(angle), 0.f};
     Particle& p = _pool[std::size_t(_alive++)];
-    p.position = origin + direction * (shapeRadius * std::sqrt(unit(_random)));
+    p.position = origin + direction * (shapeRadius * std::sqrt(Random::value()));
     p.velocity = direction * speed;
     p.age = 0.f;
   }
@@ -89,7 +88,6 @@ void ParticleSystem::serialize(Archive& ar) {
   ar("shapeRadius", shapeRadius);
   ar("maxParticles", maxParticles);
   ar("playOnAwake", playOnAwake);
-  ar("seed", seed);
   ar("material", material);
 }
 

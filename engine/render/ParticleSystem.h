@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <random>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -29,7 +27,6 @@ class ParticleSystem : public Drawable {
   float shapeRadius = 0.f;
   int maxParticles = 100;
   bool playOnAwake = false;  // pooled effects are played by whoever spawns them
-  std::uint32_t seed = 1;    // fixed, so headless runs repeat
   Ref<Material> material;
 
   void play();
@@ -56,7 +53,6 @@ class ParticleSystem : public Drawable {
 
   std::vector<Particle> _pool;
   int _alive = 0;
-  std::minstd_rand _random;
 };
 
 }  // namespace engine

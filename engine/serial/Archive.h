@@ -11,6 +11,7 @@
 // tree or to assets.
 
 #include <cstddef>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -60,12 +61,17 @@ class Archive {
 
   template <class T>
   Archive& operator()(std::string_view name, T& field) {
-    std::size_t mark = _fieldPath.size();
-    if (!_fieldPath.empty()) _fieldPath += '.';
-    _fieldPath += name;
-    if (enterMember(name)) value(field);
-    _fieldPath.resize(mark);
-    return *this;
+    return member(name, [&] { value(field); });
+  }
+  // An integer field that takes only values in [min, max]: loading any other value fails as a
+  // value out of the type's range does.
+  template <std::integral T>
+  Archive& operator()(std::string_view name, T& field, T min, T max) {
+    return member(name, [&] {
+      std::int64_t raw = field;
+      integer(raw, min, max);
+      if (loading()) field = static_cast<T>(raw);
+    });
   }
 
   // Serializes one whole value of any field kind at the current position.
@@ -117,6 +123,16 @@ class Archive {
   struct IsRef<Ref<U>> : std::true_type {
     using Target = U;
   };
+
+  template <class T>
+  Archive& member(std::string_view name, T&& serializeMember) {
+    std::size_t mark = _fieldPath.size();
+    if (!_fieldPath.empty()) _fieldPath += '.';
+    _fieldPath += name;
+    if (enterMember(name)) serializeMember();
+    _fieldPath.resize(mark);
+    return *this;
+  }
 
   template <class T>
   void element(std::size_t index, T&& serializeElement) {

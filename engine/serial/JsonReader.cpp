@@ -45,8 +45,13 @@ void JsonReader::integer(std::int64_t& v, std::int64_t min, std::int64_t max) {
       fail("number " + _current->dump() + " is out of range");
   }
   if (!_current->is_number_integer()) fail("expected a whole number");
-  bool fits = _current->is_number_unsigned() ? _current->get<std::uint64_t>() <= std::uint64_t(max)
-                                             : _current->get<std::int64_t>() >= min && _current->get<std::int64_t>() <= max;
+  bool fits = false;
+  if (_current->is_number_unsigned()) {
+    auto value = _current->get<std::uint64_t>();
+    fits = max >= 0 && value <= std::uint64_t(max) && (min <= 0 || value >= std::uint64_t(min));
+  } else {
+    fits = _current->get<std::int64_t>() >= min && _current->get<std::int64_t>() <= max;
+  }
   if (!fits) fail("number " + _current->dump() + " is out of range");
   v = _current->get<std::int64_t>();
 }

@@ -8,8 +8,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <system_error>
 
@@ -128,19 +126,83 @@ bool writeAtomically(const fs::path& target, std::string_view bytes, FileAccess 
 
 bool isMissing(const fs::path& file) {
   std::error_code ec;
-  return !fs::exists(file, ec) && !ec;
+  return fs::symlink_status(file, ec).type() == fs::file_type::not_found;
+}
+
+namespace {
+
+std::string sizeText(std::size_t bytes) {
+  if (bytes % (1024 * 1024) == 0) return std::to_string(bytes / (1024 * 1024)) + " MiB";
+  return std::to_string(bytes) + " bytes";
+}
+
+std::string kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+// Closes the descriptor on every way out.
+struct FileDescriptor {
+  int fd;
+  ~FileDescriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+}  // namespace
+
+Result<std::string> readRegularFile(const fs::path& file, std::size_t maxBytes) {
+  // Non-blocking, so opening a FIFO returns at once and the type check below refuses it.
+  FileDescriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  if (in.fd < 0) {
+    int error = errno;
+    std::error_code ec;
+    if (error == ENOENT && fs::is_symlink(fs::symlink_status(file, ec)))
+      return Failure{"is a link to a file that does not exist"};
+    return Failure{std::string("cannot be opened: ") + std::strerror(error)};
+  }
+  struct stat info {};
+  if (::fstat(in.fd, &info) != 0) return Failure{std::string("cannot be examined: ") + std::strerror(errno)};
+  if (!S_ISREG(info.st_mode)) return Failure{"is " + kindOf(info.st_mode) + ", not a regular file"};
+  const std::string tooLarge = "is larger than " + sizeText(maxBytes);
+  if (std::uint64_t(info.st_size) > maxBytes) return Failure{tooLarge};
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(in.fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return Failure{std::string("cannot be read: ") + std::strerror(errno)};
+    if (n == 0) return bytes;
+    // The file may grow while it is read.
+    if (std::size_t(n) > maxBytes - bytes.size()) return Failure{tooLarge};
+    bytes.append(buffer, std::size_t(n));
+  }
 }
 
 std::optional<std::string> readFile(const fs::path& file) {
   if (isMissing(file)) return std::nullopt;
-  std::error_code ec;
-  std::ifstream in(file, std::ios::binary);
-  if (in && !fs::is_directory(file, ec)) {
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.bad()) return bytes;
-  }
-  Log::error("[AtomicFile] Could not read '" + file.string() + "'");
+  auto bytes = readRegularFile(file);
+  if (bytes) return std::move(bytes).value();
+  Log::error("[AtomicFile] Could not read '" + file.string() + "': it " + bytes.error());
   return std::nullopt;
+}
+
+AppendOutcome appendLine(const fs::path& file, std::string_view line) {
+  // Read access too, for the last byte; non-blocking, so a FIFO or a device never holds the call.
+  FileDescriptor out{::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600)};
+  if (out.fd < 0) return errno == ELOOP || errno == EISDIR || errno == ENXIO ? AppendOutcome::NotARegularFile : AppendOutcome::Failed;
+  struct stat info {};
+  if (::fstat(out.fd, &info) != 0) return AppendOutcome::Failed;
+  if (!S_ISREG(info.st_mode)) return AppendOutcome::NotARegularFile;
+  std::string text;
+  char last = '\n';
+  if (info.st_size > 0 && ::pread(out.fd, &last, 1, info.st_size - 1) != 1) last = '\n';
+  if (last != '\n') text = "\n";
+  text += line;
+  return writeAll(out.fd, text) ? AppendOutcome::Appended : AppendOutcome::Failed;
 }
 
 }  // namespace engine

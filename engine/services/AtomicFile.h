@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/services/Result.h"
 
 namespace engine {
 
@@ -21,13 +25,30 @@ bool writeAtomically(const std::filesystem::path& target, std::string_view bytes
 // The whole file, or empty when it does not exist or cannot be read (the latter logged).
 std::optional<std::string> readFile(const std::filesystem::path& file);
 
+// The whole file when it is a regular file (a link to one counts) of at most maxBytes; otherwise
+// why not ("is a directory", "is larger than 64 MiB"), without the path. A FIFO or a device is
+// refused without reading from it, so nothing blocks or reads for ever.
+Result<std::string> readRegularFile(const std::filesystem::path& file, std::size_t maxBytes = SIZE_MAX);
+
+enum class AppendOutcome {
+  Appended,
+  NotARegularFile,  // a link, a folder, a FIFO ...: left as it is
+  Failed,           // errno tells why
+};
+
+// Appends line (which ends in a newline) to file in one write, creating it owner-only (0600).
+// Never follows a link and never writes to anything but a regular file. A file whose last line
+// is unfinished gets a newline first, so the new line never joins it.
+AppendOutcome appendLine(const std::filesystem::path& file, std::string_view line);
+
 // Removes the temporary files writeAtomically left in folder and the folders right below it
 // when a write was killed ("<name>.tmp.<pid>.<n>" of a process that is gone): they pile up, and
 // some hold a copy of a secret. Other files are never touched. The count removed.
 int removeStaleTemporaries(const std::filesystem::path& folder);
 
 // True only when the file is known not to exist. A path that cannot be checked (a folder that
-// cannot be searched) counts as present, so an unreadable file is never taken for a missing one.
+// cannot be searched) and a link whose target is gone count as present, so an unreadable file is
+// never taken for a missing one.
 bool isMissing(const std::filesystem::path& file);
 
 }  // namespace engine

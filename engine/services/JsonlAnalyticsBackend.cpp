@@ -1,10 +1,10 @@
 #include "engine/services/JsonlAnalyticsBackend.h"
 
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/services/AtomicFile.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Log.h"
 
@@ -13,6 +13,7 @@ namespace engine {
 JsonlAnalyticsBackend::JsonlAnalyticsBackend(const DataFolder& folder) : _file(folder.path(kFileName)) {}
 
 void JsonlAnalyticsBackend::send(const AnalyticsEvent& event) {
+  if (_dropped) return;
   nlohmann::ordered_json line;
   line["event"] = analyticsEventName(event.type);
   line["level"] = event.level;
@@ -30,15 +31,17 @@ void JsonlAnalyticsBackend::send(const AnalyticsEvent& event) {
   optional("productId", event.productId);
   optional("purchaseLocation", event.purchaseLocation);
 
-  bool written = false;
+  AppendOutcome outcome = AppendOutcome::Failed;
   if (_file) {
-    std::ofstream out(*_file, std::ios::app | std::ios::binary);
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    out.flush();
-    written = bool(out);
+    outcome = appendLine(*_file, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
   }
-  // One line per run is enough: a full disk would otherwise flood the log.
-  if (!written && !_failureLogged) {
+  if (outcome == AppendOutcome::NotARegularFile) {
+    // A planted link must never steer our writes somewhere else: nothing more goes there this run.
+    _dropped = true;
+    Log::error("[Analytics] '" + _file->string() +
+               "' is a link or not a regular file; it is left alone and this run's reports are dropped");
+  } else if (outcome == AppendOutcome::Failed && !_failureLogged) {
+    // One line per run is enough: a full disk would otherwise flood the log.
     _failureLogged = true;
     Log::error(std::string("[Analytics] reports cannot be written to ") + kFileName);
   }

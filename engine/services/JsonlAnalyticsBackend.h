@@ -10,7 +10,9 @@ namespace engine {
 class DataFolder;
 
 // Appends each report as one JSON line to "analytics.jsonl" in the data folder, so a desktop
-// run leaves a readable trace of what a phone would have sent.
+// run leaves a readable trace of what a phone would have sent. The file is owner-only and never
+// written through a link: when the name holds a link or anything but a regular file, that is
+// logged once and the run's reports are dropped.
 class JsonlAnalyticsBackend : public AnalyticsBackend {
  public:
   static constexpr const char* kFileName = "analytics.jsonl";
@@ -23,6 +25,7 @@ class JsonlAnalyticsBackend : public AnalyticsBackend {
  private:
   std::optional<std::filesystem::path> _file;
   bool _failureLogged = false;
+  bool _dropped = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Random.h"
+
 namespace engine {
 namespace {
 
@@ -25,14 +27,12 @@ float jumpArc(float t, int count) {
   return 4.f * f * (1.f - f);
 }
 
-ShakePath::ShakePath(const Settings& settings, float duration, std::mt19937& random) {
+ShakePath::ShakePath(const Settings& settings, float duration) {
   const int count = std::max(2, int(float(settings.vibrato) * duration));
   const float spread = std::clamp(settings.randomness, 0.f, 180.f) *
                        (settings.mode == ShakeRandomness::Harmonic ? 0.25f : 1.f);
-  std::uniform_real_distribution<float> full(0.f, 360.f);
-  std::uniform_real_distribution<float> turn(-spread, spread);
-  float heading = full(random);
-  float pitch = full(random);
+  float heading = Random::range(0.f, 360.f);
+  float pitch = Random::range(0.f, 360.f);
   _points.reserve(std::size_t(count));
   for (int i = 0; i < count - 1; ++i) {
     float fade = settings.fadeOut ? 1.f - float(i) / float(count - 1) : 1.f;
@@ -40,8 +40,8 @@ ShakePath::ShakePath(const Settings& settings, float duration, std::mt19937& ran
                       std::sin(heading * kDegToRad) * std::cos(pitch * kDegToRad), std::sin(pitch * kDegToRad)};
     _points.push_back(Vector3::scale(direction, settings.strength) * fade);
     // Each swing heads roughly back the way the last one came.
-    heading += 180.f + turn(random);
-    pitch += 180.f + turn(random);
+    heading += 180.f + Random::range(-spread, spread);
+    pitch += 180.f + Random::range(-spread, spread);
   }
   _points.push_back(Vector3::zero());
 }

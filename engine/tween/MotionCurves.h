@@ -1,6 +1,5 @@
 #pragma once
 
-#include <random>
 #include <vector>
 
 #include "engine/core/Vector3.h"
@@ -21,8 +20,8 @@ float punchWave(float t, int vibrato, float elasticity);
 // Height fraction (0..1) of `count` parabolic hops over t; 0 at each landing.
 float jumpArc(float t, int count);
 
-// The random points of one shake, drawn once when the tween is made so the shake replays
-// exactly under the same seed.
+// The random points of one shake, drawn from engine::Random once when the tween is made, so the
+// shake replays exactly under the same seed.
 class ShakePath {
  public:
   struct Settings {
@@ -33,7 +32,7 @@ class ShakePath {
     ShakeRandomness mode = ShakeRandomness::Full;
   };
 
-  ShakePath(const Settings& settings, float duration, std::mt19937& random);
+  ShakePath(const Settings& settings, float duration);
   Vector3 at(float t) const;
 
  private:

@@ -126,9 +126,8 @@ Tween Tween::punchRotation(Transform& t, Vector3 punch, float duration, int vibr
 
 Tween Tween::shakePosition(Transform& t, float duration, Vector3 strength, int vibrato, float randomness,
                            bool snapping, bool fadeOut, ShakeRandomness mode) {
-  TweenEngine* engine = TweenEngine::current();
-  if (!engine) return make(nullptr, duration);
-  ShakePath path({strength, vibrato, randomness, fadeOut, mode}, duration, engine->_random);
+  if (!TweenEngine::current()) return make(nullptr, duration);
+  ShakePath path({strength, vibrato, randomness, fadeOut, mode}, duration);
   return make(shapeTrack(t, Pose::Position, [path](float e) { return path.at(e); }, snapping), duration)
       .setTarget(t);
 }
@@ -139,9 +138,8 @@ Tween Tween::shakePosition(Transform& t, float duration, float strength, int vib
 }
 Tween Tween::shakeRotation(Transform& t, float duration, Vector3 strength, int vibrato, float randomness,
                            bool fadeOut, ShakeRandomness mode) {
-  TweenEngine* engine = TweenEngine::current();
-  if (!engine) return make(nullptr, duration);
-  ShakePath path({strength, vibrato, randomness, fadeOut, mode}, duration, engine->_random);
+  if (!TweenEngine::current()) return make(nullptr, duration);
+  ShakePath path({strength, vibrato, randomness, fadeOut, mode}, duration);
   return make(shapeTrack(t, Pose::Rotation, [path](float e) { return path.at(e); }), duration).setTarget(t);
 }
 Tween Tween::shakeRotation(Transform& t, float duration, float strength, int vibrato, float randomness,

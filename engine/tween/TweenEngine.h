@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "engine/core/ScopedBinding.h"
@@ -51,8 +50,6 @@ class TweenEngine final : public RuntimeSystem {
   void setCapacity(int tweens, int sequences);
   void setDefaultEase(Ease ease) { _defaultEase = ease; }
   Ease defaultEase() const { return _defaultEase; }
-  // The generator behind shakes; the same seed repeats the same shakes.
-  void setRandomSeed(std::uint32_t seed) { _random.seed(seed); }
 
   void afterUpdate() override;
   // One step of every tween: scaled and unscaled seconds.
@@ -103,7 +100,6 @@ class TweenEngine final : public RuntimeSystem {
   int _updating = 0;
   Ease _defaultEase = Ease::OutQuad;
   TweenLogging _logging = TweenLogging::Default;
-  std::mt19937 _random{0x5EEDu};
   ScopedBinding<TweenEngine> _binding{this};
 };
 

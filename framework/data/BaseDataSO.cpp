@@ -1,5 +1,8 @@
 #include "framework/data/BaseDataSO.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
 
@@ -16,8 +19,12 @@ void BaseDataSO::reset() {
   engine::Log::info("[BaseDataSO::reset]");
 }
 
+void BaseDataSO::addLevels(int delta) {
+  level = int(std::clamp<std::int64_t>(std::int64_t(level) + delta, 1, std::numeric_limits<int>::max()));
+}
+
 void BaseDataSO::serialize(engine::Archive& ar) {
-  ar("level", level);
+  ar("level", level, 1, std::numeric_limits<int>::max());
   ar("version", version);
   ar("firstLaunchTime", firstLaunchTime);
   ar("initialPlayTime", initialPlayTime);

@@ -17,7 +17,12 @@ class BaseDataSO : public BaseScriptableObject {
   bool disableHaptic = false;
   bool sound = true;
 
+  // Moves level by delta, kept at 1 or more and saturating at the largest int, so neither a win
+  // at the last number nor a step back past the first level leaves a level that cannot be played.
+  void addLevels(int delta);
+
   void reset() override;
+  // level reads only values of 1 or more: any other saved value is refused.
   void serialize(engine::Archive& ar) override;
 };
 

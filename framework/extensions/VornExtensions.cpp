@@ -1,7 +1,6 @@
 #include "framework/extensions/VornExtensions.h"
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <charconv>
 #include <cmath>
@@ -13,11 +12,6 @@
 #include "engine/ui/EventSystem.h"
 
 namespace Vorn {
-
-std::mt19937& VornExtensions::rng() {
-  static std::mt19937 shared{std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count())};
-  return shared;
-}
 
 int VornExtensions::ToLayer(int layerMask) {
   if (layerMask <= 0) return INT_MIN;
@@ -58,7 +52,7 @@ float VornExtensions::setZ(engine::Transform& transform, float value) {
 }
 
 engine::Color VornExtensions::RandomColor(int seed) {
-  engine::Random::setSeed(seed);
+  engine::Random::setSeed(std::uint32_t(seed));
   float r = engine::Random::value();
   float g = engine::Random::value();
   float b = engine::Random::value();

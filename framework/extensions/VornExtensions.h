@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Random.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/Sprite.h"
@@ -87,12 +87,12 @@ class VornExtensions {
   }
 
   // ---- lists
-  // In place, from the back, drawing from the shared generator only.
+  // In place, from the back, drawing from the engine's generator so a seeded run repeats.
   template <class T>
   static void Shuffle(std::vector<T>& list) {
     std::size_t n = list.size();
     while (n > 1) {
-      std::size_t k = std::uniform_int_distribution<std::size_t>(0, n - 1)(rng());
+      auto k = std::size_t(engine::Random::range(0, int(n)));
       --n;
       std::swap(list[k], list[n]);
     }
@@ -152,9 +152,6 @@ class VornExtensions {
   static bool IsPointerOverUIElement();
   static std::vector<engine::RaycastResult> GetEventSystemRaycastResults();
   static void setAlpha(engine::Graphic& graphic, float alpha);
-
- private:
-  static std::mt19937& rng();
 };
 
 }  // namespace Vorn

@@ -15,7 +15,8 @@ const char* const kUsage =
     "  --screenshot FILE   write the last frame as a PNG\n"
     "  --size WxH          frame size of a headless run (default 1080x1920)\n"
     "  --input FILE        replay pointer input: lines of '<frame> <down|move|up> <x> <y>'\n"
-    "  --console           open the log console from the start (windowed; ` toggles it)\n";
+    "  --console           open the log console from the start (windowed; ` toggles it)\n"
+    "  --seed N            seed of every random draw (default: fixed headless, the clock windowed)\n";
 
 namespace {
 
@@ -64,6 +65,16 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string_view>& args
                             : arg == "--input"       ? options.inputScript
                                                      : options.screenshot;
       target = std::string(*v);
+    } else if (arg == "--seed") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      std::uint32_t seed = 0;
+      auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
+      if (ec != std::errc() || end != v->data() + v->size()) {
+        error = "--seed takes a whole number from 0 to 4294967295";
+        return std::nullopt;
+      }
+      options.seed = seed;
     } else if (arg == "--size") {
       auto v = value();
       if (!v) return std::nullopt;

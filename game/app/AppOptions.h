@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ struct AppOptions {
   int height = 1920;
   std::string inputScript; // pointer input replayed frame by frame (engine::InputScript)
   bool console = false;    // open the log console from the start (windowed runs only)
+  // Seeds the game's random generator; unset, headless runs take a fixed seed and windowed runs the clock.
+  std::optional<std::uint32_t> seed;
   bool help = false;
 };
 

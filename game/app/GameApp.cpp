@@ -7,6 +7,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioBackendChoice.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Template.h"
 #include "engine/services/AtomicFile.h"
@@ -29,6 +30,13 @@ constexpr const char* kWindowIcon = "pictures/app_icon.png";
 double secondsNow() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// A replay repeats only under its seed, so headless runs (tests, tools) share a fixed one.
+std::uint32_t runSeed(const AppOptions& options) {
+  if (options.seed) return *options.seed;
+  if (options.headless) return engine::Random::kDefaultSeed;
+  return std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 engine::TypeRegistry& registerAll(engine::TypeRegistry& types) {
@@ -64,6 +72,8 @@ GameApp::GameApp(const AppOptions& options)
       _physics3d(_runtime),
       _analytics(_data) {
   engine::Log::setLevel(options.logLevel);
+  _options.seed = runSeed(options);
+  engine::Random::setSeed(*_options.seed);
   Vorn::DB::EncryptedDatabase::bindEnvironment(&_saveEnvironment);
   engine::addTemplateLoader(_assets);
   _runtime.setSceneSource(&_scenes);
@@ -131,7 +141,8 @@ bool GameApp::start() {
       return false;
     }
   }
-  engine::Log::info("[GameApp::start] content " + _options.contentDir + ", data " + _data.root().string());
+  engine::Log::info("[GameApp::start] content " + _options.contentDir + ", data " + _data.root().string() +
+                    ", seed " + std::to_string(*_options.seed));
   // A start scene with content errors would leave an empty or half-built game running.
   engine::Scene* scene = _runtime.loadScene(_options.scene);
   if (!scene || scene->loadedWithErrors()) {

@@ -1,5 +1,7 @@
 #include "game/data/DataSO.h"
 
+#include <limits>
+
 #include "engine/serial/Archive.h"
 
 void DataSO::reset() {
@@ -16,6 +18,6 @@ void DataSO::serialize(engine::Archive& ar) {
   ar("isBannerActive", isBannerActive);
   ar("debugIsRewardedVideoAvailable", debugIsRewardedVideoAvailable);
   ar("debugIsInterstitialReady", debugIsInterstitialReady);
-  ar("tutorialIndex", tutorialIndex);
+  ar("tutorialIndex", tutorialIndex, 0, std::numeric_limits<int>::max());
   BaseDataSO::serialize(ar);
 }

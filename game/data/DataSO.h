@@ -15,5 +15,6 @@ class DataSO : public Vorn::BaseDataSO {
   // The base reset, then this class's resettable fields; isRated, levelFreq and
   // debugIsRewardedVideoAvailable keep their values.
   void reset() override;
+  // tutorialIndex reads only values of 0 or more.
   void serialize(engine::Archive& ar) override;
 };

@@ -181,7 +181,7 @@ void ControlPanelController::updateData() {
 void ControlPanelController::reloadGameScene() { VornCore::loadMenuScene(Scenes::GameScene); }
 
 void ControlPanelController::increaseLevel(int level) {
-  if (DataSO* d = data.get()) d->level += level;
+  if (DataSO* d = data.get()) d->addLevels(level);
   updateData();
 }
 

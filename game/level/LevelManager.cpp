@@ -96,21 +96,22 @@ LevelSO* LevelManager::nextLevel() {
     return nullptr;
   }
   int tutorials = int(_tutorialLevels.size());
-  int k = tutorialIndex() + 1;
-  if (k < tutorials) {
-    _dataSO->tutorialIndex = k;
+  int t = tutorialIndex();
+  // Compared before adding, so a saved index at the largest int cannot overflow.
+  if (t < tutorials - 1) {
+    _dataSO->tutorialIndex = t + 1;
     requestSave();
-    return _tutorialLevels[std::size_t(k)].get();
+    return _tutorialLevels[std::size_t(t + 1)].get();
   }
-  if (k == tutorials) _dataSO->tutorialIndex = tutorials;
-  else _dataSO->level += 1;
+  if (t == tutorials - 1) _dataSO->tutorialIndex = tutorials;
+  else _dataSO->addLevels(1);
   requestSave();
   return currentLevel();
 }
 
 LevelSO* LevelManager::previousLevel() {
   if (!_dataSO || _levels.empty()) return nullptr;
-  _dataSO->level += 1;
+  _dataSO->addLevels(1);
   _levelIndex = positiveModulo(_levelIndex + 1, int(_levels.size()));
   requestSave();
   return _levels[std::size_t(_levelIndex)].get();

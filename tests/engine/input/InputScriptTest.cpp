@@ -61,3 +61,14 @@ TEST(InputScript, MissingFileIsAnError) {
   EXPECT_FALSE(InputScript::load("/nonexistent/play.txt", error));
   EXPECT_NE(error.find("/nonexistent/play.txt"), std::string::npos);
 }
+
+// A malformed token is quoted only in part: a line of one huge word must not become a huge log line.
+TEST(InputScript, ALongBadTokenIsCutInTheError) {
+  const std::string huge(1'000'000, '7');
+  for (const std::string& text : {huge + " down 0.5 0.5", "1 " + huge + " 0.5 0.5", "1 down 0." + huge + "x 0.5"}) {
+    std::string error;
+    EXPECT_FALSE(InputScript::parse(text, "a.txt", error));
+    EXPECT_LT(error.size(), 300u) << error.substr(0, 300);
+    EXPECT_EQ(error.rfind("a.txt:1:", 0), 0u);
+  }
+}

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "tests/engine/tween/TweenFixture.h"
 
 namespace engine {
@@ -78,7 +79,7 @@ TEST_F(TransformTweensTest, PunchesAndShakesMoveAwayAndEndExactlyAtTheStart) {
 }
 
 std::vector<Vector3> shakeSamples(TweenFixture& f, Transform& t, std::uint32_t seed) {
-  f.tweens.setRandomSeed(seed);
+  Random::setSeed(seed);
   t.setLocalPosition({0, 0, 0});
   Tween::shakePosition(t, 1.f, 2.f).setEase(Ease::Linear);
   std::vector<Vector3> samples;

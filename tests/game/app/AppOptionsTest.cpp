@@ -8,7 +8,7 @@ TEST(AppOptions, ParsesEveryOption) {
   std::string error;
   auto options = parseOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--scene", "Game Scene",
                                "--log-level", "warning", "--screenshot", "shot.png", "--content-dir", "c", "--console",
-                               "--input", "play.txt", "--size", "540x960"},
+                               "--input", "play.txt", "--size", "540x960", "--seed", "4294967295"},
                               error);
   ASSERT_TRUE(options) << error;
   EXPECT_TRUE(options->headless);
@@ -22,12 +22,15 @@ TEST(AppOptions, ParsesEveryOption) {
   EXPECT_EQ(options->inputScript, "play.txt");
   EXPECT_EQ(options->width, 540);
   EXPECT_EQ(options->height, 960);
+  EXPECT_EQ(options->seed, 4294967295u);
+  EXPECT_FALSE(parseOptions({}, error)->seed) << "no seed unless asked for";
 }
 
 TEST(AppOptions, RefusesBadInput) {
   const std::vector<std::vector<std::string_view>> bad = {
       {"--frames"}, {"--frames", "-1"}, {"--frames", "12x"}, {"--log-level", "loud"}, {"--fly"}, {"--scene"}, {"--input"},
       {"--size", "540"}, {"--size", "0x960"}, {"--size", "540x"}, {"--size", "540x960x2"}, {"--size", "-5x9"},
+      {"--seed"}, {"--seed", "-1"}, {"--seed", "4294967296"}, {"--seed", "7s"},
   };
   for (const auto& args : bad) {
     std::string error;

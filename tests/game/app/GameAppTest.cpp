@@ -1,12 +1,17 @@
 #include "game/app/GameApp.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/debug/DebugGui.h"
+#include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/DataFolder.h"
@@ -65,6 +70,48 @@ TEST(GameApp, AWindowedRunWithoutADisplayEndsWithOneLineNamingHeadless) {
   ASSERT_EQ(errors.size(), 1u) << capture.text();
   EXPECT_NE(errors[0].text.find("no display"), std::string::npos) << errors[0].text;
   EXPECT_NE(errors[0].text.find("--headless"), std::string::npos) << errors[0].text;
+}
+
+// Only a regular file of sane size is an input script: anything else ends the run at once with
+// one error line, before it could block on a FIFO or read a device without end.
+TEST(GameApp, AnInputScriptThatIsNotARegularFileEndsTheRunWithOneLine) {
+  struct Case {
+    const char* name;
+    const char* reason;
+    void (*make)(const std::filesystem::path& file);
+  };
+  const Case cases[] = {
+      {"directory", "is a directory, not a regular file",
+       [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
+      {"FIFO", "is a FIFO, not a regular file", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+      {"oversized file", "is larger than 64 MiB",
+       [](const std::filesystem::path& file) {
+         std::ofstream(file).put('1');
+         std::filesystem::resize_file(file, engine::InputScript::kMaxFileBytes + 1);  // sparse: costs no disk
+       }},
+      {"device", "is a device, not a regular file",
+       [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder content, data, scripts;
+    const std::filesystem::path script = scripts / "play.txt";
+    c.make(script);
+    digfall::AppOptions options;
+    options.headless = true;
+    options.frames = 1;
+    options.contentDir = content.path().string();
+    options.dataDir = data.path().string();
+    options.inputScript = script.string();
+    engine::Log::Capture capture;
+    digfall::GameApp app(options);
+    EXPECT_EQ(app.run(), 1);
+    std::vector<std::string> errors;
+    for (const engine::LogEntry& line : capture.lines())
+      if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
+    ASSERT_EQ(errors.size(), 1u) << capture.text();
+    EXPECT_EQ(errors[0], "[GameApp::start] input script " + script.string() + ": " + c.reason);
+  }
 }
 
 TEST(GameApp, HeadlessFramesUseAFixedDelta) {

@@ -207,6 +207,7 @@ TEST_F(DatabaseTest, ABadMemberKeepsItsAssetAndTheOthersLoad) {
     int level;
     float money;
     bool keptAside;
+    const char* reason = nullptr;  // in the log line, when given
   };
   const Row rows[] = {
       {"bad money", R"({"DataSO":{"level":12,"tutorialIndex":4},"VornCore.InventorySO":{"money":"lots"}})", 12, 50.f, true},
@@ -215,6 +216,15 @@ TEST_F(DatabaseTest, ABadMemberKeepsItsAssetAndTheOthersLoad) {
       {"int in float form", R"({"DataSO":{"level":12.0,"tutorialIndex":4},"VornCore.InventorySO":{"money":7}})", 12, 7.f,
        false},
       {"int with a fraction", R"({"DataSO":{"level":12.5},"VornCore.InventorySO":{"money":7}})", 3, 7.f, true},
+      // Progress that no level answers to: Play would open an empty level, the next win overflow.
+      {"level zero", R"({"DataSO":{"level":0,"tutorialIndex":4},"VornCore.InventorySO":{"money":7}})", 3, 7.f, true,
+       "field 'level': number 0 is out of range"},
+      {"level negative", R"({"DataSO":{"level":-2147483648},"VornCore.InventorySO":{"money":7}})", 3, 7.f, true,
+       "number -2147483648 is out of range"},
+      {"tutorial index negative", R"({"DataSO":{"level":12,"tutorialIndex":-1},"VornCore.InventorySO":{"money":7}})",
+       3, 7.f, true, "field 'tutorialIndex': number -1 is out of range"},
+      {"largest level", R"({"DataSO":{"level":2147483647},"VornCore.InventorySO":{"money":7}})", 2147483647, 7.f,
+       false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -229,6 +239,9 @@ TEST_F(DatabaseTest, ABadMemberKeepsItsAssetAndTheOthersLoad) {
     EXPECT_FLOAT_EQ(inventory.money, row.money);
     EXPECT_EQ(fs::exists(_temp.path() / "savegame.sdata.bad"), row.keptAside);
     EXPECT_EQ(log.contains("keeps its values, the other assets are loaded"), row.keptAside);
+    if (row.reason) {
+      EXPECT_TRUE(log.contains(row.reason)) << log.text();
+    }
 
     database->SaveImmediately();
     data.level = 0;

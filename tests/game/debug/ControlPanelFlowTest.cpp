@@ -107,9 +107,9 @@ TEST_F(ControlPanelFlowTest, HiddenAtStartThenLevelJumpsReloadTheChosenLevelBehi
     const char* action;
     int level;
   };
-  // Below level 1 no level is chosen: the scene comes up empty, and the panel is there to go back.
+  // Level 1 is the floor: a step back from it reloads level 1, never a level no save may hold.
   for (Jump jump : {Jump{"goToNextLevel", 4}, Jump{"goToPreviousLevel", 3}, Jump{"goToPreviousLevel", 2},
-                    Jump{"goToPreviousLevel", 1}, Jump{"goToPreviousLevel", 0}, Jump{"goToNextLevel", 1}}) {
+                    Jump{"goToPreviousLevel", 1}, Jump{"goToPreviousLevel", 1}, Jump{"goToNextLevel", 2}}) {
     SCOPED_TRACE(jump.level);
     engine::Ref<GameManager> before(GameManager::instance());
     ASSERT_TRUE(controller->runAction(jump.action, 0));
@@ -119,7 +119,7 @@ TEST_F(ControlPanelFlowTest, HiddenAtStartThenLevelJumpsReloadTheChosenLevelBehi
     EXPECT_TRUE(screenShown);
     EXPECT_EQ(LevelManager::instance()->level(), jump.level);
     const auto& levels = LevelManager::instance()->levels();
-    EXPECT_EQ(loadedLevel(), jump.level >= 1 ? levels[std::size_t(jump.level - 1)].get() : nullptr);
+    EXPECT_EQ(loadedLevel(), levels[std::size_t(jump.level - 1)].get());
     EXPECT_EQ(savedDocument()["DataSO"]["level"], jump.level);
     controller = game.runtime().findObjectOfType<ControlPanelController>();
     ASSERT_NE(controller, nullptr);

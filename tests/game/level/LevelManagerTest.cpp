@@ -1,11 +1,13 @@
 #include "game/level/LevelManager.h"
 
+#include <limits>
 #include <memory>
 #include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/serial/FieldAccess.h"
@@ -95,6 +97,20 @@ TEST_F(LevelManagerTest, TheShuffledTailHoldsTheLevelsPastTheSkipCount) {
   EXPECT_EQ(tail, expected);
 }
 
+TEST_F(LevelManagerTest, TheShuffleRepeatsUnderOneSeed) {
+  build(0, 20);
+  auto shuffled = [&](std::uint32_t seed) {
+    engine::Random::setSeed(seed);
+    manager->initialize();
+    std::vector<std::string> names;
+    for (auto& level : manager->suffeledLevels()) names.push_back(level->name());
+    return names;
+  };
+  std::vector<std::string> first = shuffled(3);
+  EXPECT_EQ(shuffled(3), first);
+  EXPECT_NE(shuffled(4), first);
+}
+
 TEST_F(LevelManagerTest, NoLevelIsSelectedWhereNoneFits) {
   build(0, 10);  // no more levels than the skip count: the tail is empty
   data.level = 11;
@@ -111,6 +127,23 @@ TEST_F(LevelManagerTest, ZeroLevelsStillTakesTheDatabase) {
   EXPECT_EQ(data.tutorialIndex, 2);
   EXPECT_TRUE(database->savePending());
   EXPECT_EQ(current(), "none");
+}
+
+// Progress at the largest int stays there instead of wrapping round to a level that does not exist.
+TEST_F(LevelManagerTest, AdvancingAtTheLargestProgressSaturates) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  build(2, 20);
+  data.tutorialIndex = kLargest;
+  data.level = kLargest - 1;
+  manager->nextLevel();
+  EXPECT_EQ(data.tutorialIndex, kLargest);
+  EXPECT_EQ(data.level, kLargest);
+  VornCore::LevelSO* next = manager->nextLevel();
+  EXPECT_EQ(data.level, kLargest);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->name(), current());
+  manager->previousLevel();
+  EXPECT_EQ(data.level, kLargest);
 }
 
 TEST_F(LevelManagerTest, PastTheListEveryLevelLosesItsVideoTutorial) {
