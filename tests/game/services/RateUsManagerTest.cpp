@@ -122,6 +122,14 @@ TEST_F(RateUsManagerTest, ClosingReportsNotRated) {
   EXPECT_TRUE(opened.empty());
 }
 
+TEST_F(RateUsManagerTest, ThePopupsOwnStorePageIsEmptyAndOpensNothing) {
+  engine::Log::Capture log;
+  makePopup()->showStore();
+  EXPECT_TRUE(log.contains("[Rate Us] Opening store page: "));
+  EXPECT_TRUE(opened.empty());
+  EXPECT_FALSE(data.isRated);
+}
+
 TEST_F(RateUsManagerTest, LevelLoadedPromptsOnlyAtQualifyingLevelsUntilRated) {
   auto promptsAt = [&](int level) {
     data.level = level;
