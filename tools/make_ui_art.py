@@ -165,6 +165,9 @@ GREY = hex_colour("8a8f9c")
 STEEL = hex_colour("c9d1dc")
 STEEL_DARK = hex_colour("6d7888")
 SHADOW = hex_colour("000000", 70)
+# The balls: sky blue marbles, so they never read as the gold coins of the money counter.
+BALL = hex_colour("5cc8f5")
+BALL_DARK = hex_colour("2277b8")
 
 
 def outlined(shape, fill, edge=INK, width=5.0):
@@ -227,7 +230,7 @@ def shake():
     balls = [circle(44, 72, 17), circle(84, 72, 17), circle(64, 42, 17)]
     layers = []
     for b in balls:
-        layers += outlined(b, GOLD, INK, 4)
+        layers += outlined(b, BALL, INK, 4)
     layers += [(arc(C, 64, 54, 7, 200, 250), WHITE), (arc(C, 64, 54, 7, -70, -20), WHITE),
                (arc(C, 64, 54, 7, 110, 160), WHITE), (arc(C, 64, 54, 7, 20, 70), WHITE)]
     return layers
@@ -554,22 +557,40 @@ def gate_post():
 def saw_blade():
     teeth = polygon([(32 + r * math.cos(math.radians(a)), 32 - r * math.sin(math.radians(a)))
                      for k in range(12) for a, r in ((k * 30, 31), (k * 30 + 18, 24))])
-    return [(grow(teeth, 1), INK), (teeth, STEEL), (ring(32, 32, 17, 3), STEEL_DARK),
-            (circle(32, 32, 9), RED_DARK), (circle(32, 32, 4), INK)]
+    tips = subtract(teeth, circle(32, 32, 26))
+    return [(grow(teeth, 1.5), INK), (teeth, STEEL), (tips, RED), (ring(32, 32, 17, 3), STEEL_DARK),
+            (circle(32, 32, 10), INK), (circle(32, 32, 8), RED), (circle(32, 32, 3), INK)]
 
 
 def spike():
-    """Drawn over the spike's triangle collider: -0.3..0.3 wide, -0.3..0.4 high in a 1 unit square."""
-    tip, left, right = (32, 6.4), (12.8, 51.2), (51.2, 51.2)
-    blade = polygon([left, right, tip])
-    shine = polygon([(32, 12), (26, 48), (32, 48)])
-    base = box(32, 54, 22, 4, 2)
-    stripes = union(*[rotated(box(14 + 9 * k, 54, 2.5, 6), 14 + 9 * k, 54, 35) for k in range(5)])
+    """Drawn over the spike's triangle collider: -0.3..0.3 wide, -0.3..0.4 high in a 1 unit square.
+    A row of three teeth with blood-red points on a hazard-striped plate: a trap, not a pickup."""
+    teeth = [(16, 22, 10), (48, 22, 10), (32, 6.4, 19.2)]  # centre, tip row, half width at the base; back first
+    base = box(32, 54, 26, 5, 2)
+    stripes = union(*[rotated(box(10 + 9 * k, 54, 2.5, 7), 10 + 9 * k, 54, 35) for k in range(6)])
+    blades = [polygon([(cx - hw, 51.2), (cx + hw, 51.2), (cx, tip)]) for cx, tip, hw in teeth]
+    layers = [(grow(union(*blades), 4), hex_colour("e8504a", 120))]
+    for blade, (cx, tip, hw) in zip(blades, teeth):
+        shaded = (lambda b, c: lambda x, y: max(b(x, y), c - x))(blade, cx)
+        point = (lambda b, t: lambda x, y: max(b(x, y), y - t))(blade, tip + (51.2 - tip) * 0.4)
+        layers += [(grow(blade, 1.5), INK), (blade, STEEL), (shaded, STEEL_DARK), (point, RED)]
+    return layers + [(grow(base, 1.5), INK), (lambda x, y: max(stripes(x, y), base(x, y) + 1), GOLD)]
 
-    def point(x, y):  # the blade above row 24: a red tip
-        return max(blade(x, y), y - 24)
-    return [(grow(blade, 4), hex_colour("e8504a", 150)), (grow(blade, 1.5), INK), (blade, STEEL), (shine, WHITE),
-            (point, RED), (base, INK), (lambda x, y: max(stripes(x, y), base(x, y) + 1), GOLD)]
+
+def ball():
+    """A marble: its own blue, shaded low right, with a glint, inside a dark rim that keeps it
+    apart from the ground and from the other balls."""
+    return [(circle(32, 32, 31), INK), (circle(32, 32, 27), BALL_DARK), (circle(28, 28, 22), BALL),
+            (circle(22, 21, 7), hex_colour("ffffff", 220)), (circle(40, 44, 4), hex_colour("ffffff", 70))]
+
+
+def app_icon():
+    """The window's icon: a drill digging up through the ground, a ball falling down its tunnel."""
+    ground = box(64, 64, 60, 60, 24)
+    tunnel = union(segment(64, 40, 64, 104, 30), circle(64, 104, 15))
+    layers = [(ground, WOOD_DARK), (box(64, 64, 55, 55, 20), WOOD), (tunnel, INK)]
+    layers += [(circle(64, 98, 13), BALL_DARK), (circle(62, 96, 10), BALL), (circle(59, 92, 3.5), WHITE)]
+    return layers + flipped(drill_bit(64, 114, 34, 62), 128)
 
 
 WORLD = {
@@ -586,6 +607,8 @@ WORLD = {
     "gate_post": (gate_post, (64, 64)),
     "saw_blade": (saw_blade, (64, 64)),
     "spike": (spike, (64, 64)),
+    "ball": (ball, (64, 64)),
+    "app_icon": (app_icon, (128, 128)),
 }
 
 
