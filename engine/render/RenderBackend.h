@@ -22,6 +22,9 @@ struct SDL_Vertex;
 namespace engine {
 
 struct ScreenQuad;
+namespace raster {
+struct Frame;
+}
 
 struct RenderContext::Backend {
   explicit Backend(SDL_Renderer* sdl);
@@ -39,8 +42,9 @@ struct RenderContext::Backend {
   // coordinates beyond the picture).
   bool blit(SDL_Texture* texture, const Texture* picture, const ScreenQuad& quad);
   void fill(const SDL_Rect& rect, std::uint32_t rgba);
-  // A fill of alpha 1..254 written straight into frameSurface (inside the clip rect).
-  void blendIntoFrame(const SDL_Rect& rect, std::uint32_t rgba);
+  // The headless frame to draw into directly (SDL's queued drawing done first); none while a
+  // render target is set or when windowed.
+  std::optional<raster::Frame> directFrame();
   // Draws the gathered triangles, runs of opaque untextured ones without blending (SDL's
   // software renderer blends each triangle through a temporary picture of its bounds).
   void flush(SDL_Texture* texture);
@@ -60,6 +64,7 @@ struct RenderContext::Backend {
     std::uint64_t version = 0;
     std::uint64_t frame = 0;
     bool opaque = false;
+    std::vector<std::uint32_t> pixels;  // what was uploaded, for drawing into the headless frame
   };
   // The tinted copy of an uploaded picture (tint as RGBA bytes); null when SDL refuses it.
   Tinted* tinted(const Texture& texture, std::uint32_t tint, bool opaque);
@@ -67,9 +72,7 @@ struct RenderContext::Backend {
   void endFrame();
 
   SDL_Renderer* renderer;
-  // The headless frame: blended fills into it are done here, channel for channel as SDL's
-  // software renderer blends, many times faster than its generic loop for this pixel layout.
-  // Used only while no render target is set.
+  // The headless frame, where some drawing is done here rather than by SDL (SoftwareRaster.h).
   SDL_Surface* frameSurface = nullptr;
   int width = 0;
   int height = 0;
