@@ -1,46 +1,55 @@
 // One software-rendered 1080 x 1920 frame of the game's own screens, drawn headless as a
-// screenshot would draw it (the frame loop is not part of the figure).
+// screenshot would draw it (the frame loop is not part of the figure). The level frames are real
+// ones: a level script from tests/data/levels played from its saved progress up to a frame, then
+// that state drawn again and again.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/services/Log.h"
 #include "framework/scenes/LoadingScreen.h"
-#include "game/app/GameApp.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/SavedProgress.h"
 
 namespace {
 
-// The game in a throw-away data folder, run until the main menu stands.
-struct Game {
-  std::filesystem::path data;
-  std::unique_ptr<digfall::GameApp> app;
-
-  Game() {
-    char folder[] = "/tmp/digfall-bench-XXXXXX";
-    data = mkdtemp(folder);
-    digfall::AppOptions options;
-    options.headless = true;
-    options.dataDir = data.string();
-    options.contentDir = DIGFALL_CONTENT_DIR;
-    options.logLevel = engine::LogLevel::Error;
-    app = std::make_unique<digfall::GameApp>(options);
-    if (!app->start()) return;
-    for (int i = 0; i < 180; ++i) app->step();
+// The progress a script's header asks for (level 1, tutorials done when it names none).
+void prepareProgress(const std::string& script, const test::TempFolder& data) {
+  std::ifstream in(script);
+  std::stringstream text;
+  text << in.rdbuf();
+  int level = 1, tutorialIndex = 0;
+  std::smatch m;
+  std::string header = text.str();
+  if (std::regex_search(header, m, std::regex(R"(# progress level=(\d+) tutorialIndex=(\d+))"))) {
+    level = std::stoi(m[1]);
+    tutorialIndex = std::stoi(m[2]);
   }
-  ~Game() {
-    app.reset();
-    std::filesystem::remove_all(data);
+  test::writeProgress(data, level, tutorialIndex);
+}
+
+// The game headless in a throw-away data folder, run frames frames (with the script's input).
+struct Game {
+  std::unique_ptr<test::HeadlessGame> game;
+
+  explicit Game(int frames, const std::string& script = {}) {
+    engine::Log::setLevel(engine::LogLevel::Error);
+    game = std::make_unique<test::HeadlessGame>("Start", script, [&](const test::TempFolder& data) {
+      if (!script.empty()) prepareProgress(script, data);
+    });
+    if (game->started()) game->runFrames(frames);
   }
 
   void drawFrames(benchmark::State& state) {
-    engine::Renderer* renderer = app->renderer();
-    if (!renderer) {
-      state.SkipWithError("no headless renderer");
+    engine::Renderer* renderer = game->app().renderer();
+    if (!game->started() || !renderer) {
+      state.SkipWithError("no headless game");
       return;
     }
     for (auto _ : state) {
@@ -51,25 +60,41 @@ struct Game {
 };
 
 void MainMenu(benchmark::State& state) {
-  Game game;
+  Game game(180);
   game.drawFrames(state);
 }
 
 void LoadingScreen(benchmark::State& state) {
-  Game game;
-  auto screens = game.app->runtime().findObjectsOfType<VornCore::LoadingScreens::LoadingScreen>(true);
+  Game game(180);
+  auto screens = game.game->runtime().findObjectsOfType<VornCore::LoadingScreens::LoadingScreen>(true);
   if (screens.empty()) {
     state.SkipWithError("no loading screen in the start scene");
     return;
   }
   screens.front()->SetActive(true);
   screens.front()->setProgress(0.4f);
-  for (int i = 0; i < 60; ++i) game.app->step();  // past its fade-in
+  game.game->runFrames(60);  // past its fade-in
+  game.drawFrames(state);
+}
+
+// A level script played up to frame, then that frame drawn.
+void ScriptFrame(benchmark::State& state, const char* script, int frame) {
+  Game game(frame, std::string(DIGFALL_TEST_DATA_DIR "/levels/") + script);
   game.drawFrames(state);
 }
 
 BENCHMARK(MainMenu)->Name("SoftwareFrame/MainMenu")->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadingScreen)->Name("SoftwareFrame/LoadingScreen")->Unit(benchmark::kMillisecond);
+// The level's first second, its start overlay still fading.
+BENCHMARK_CAPTURE(ScriptFrame, LevelStart, "Level01.txt", 300)->Name("SoftwareFrame/Level01/Start")->Unit(benchmark::kMillisecond);
+// In play: a tunnel dug, balls resting in their pockets.
+BENCHMARK_CAPTURE(ScriptFrame, InPlay, "Level05.txt", 900)->Name("SoftwareFrame/Level05/InPlay")->Unit(benchmark::kMillisecond);
+// The busiest frame of the scripts: a stream of balls through a gate, splashes at the door.
+BENCHMARK_CAPTURE(ScriptFrame, Busiest, "Level20.txt", 660)->Name("SoftwareFrame/Level20/Busiest")->Unit(benchmark::kMillisecond);
+// The rating prompt over level 5's first frames.
+BENCHMARK_CAPTURE(ScriptFrame, RatingPrompt, "Level05.txt", 300)->Name("SoftwareFrame/Level05/RatingPrompt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScriptFrame, LevelComplete, "Level05.txt", 1500)->Name("SoftwareFrame/Level05/CompletePopup")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScriptFrame, LevelFailed, "Level02_NotEnoughBall.txt", 1200)->Name("SoftwareFrame/Level02/FailPopup")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,9 +4,10 @@
     tools/make_tutorial_ui.py
 
 VideoTutorialPopup.json  the video tutorial popup, which the game canvas holds: the container (child 0,
-                         faded in) with the dimmed backdrop, the unlock group (title, tool name,
-                         tool icon), the video group (the clip's screen and the description) and
-                         the got-it button; the touch blocker beside it.
+                         faded in) with the dimmed backdrop and the popups' panel, the unlock group
+                         (title, tool name, tool icon in its glow), the video group (the clip's
+                         screen and the description) and the got-it button; the touch blocker
+                         beside it.
 Tutorial1Hints.json,     the hints each tutorial level part holds: an arrow towards the balls
 Tutorial2Hints.json      and a text that go at the first tool use, and a swinging finger over
                          the spot to press that fades at the first press. The part's instance
@@ -27,6 +28,11 @@ OUT = ROOT / "content" / "templates" / "ui"
 
 WHITE_SPRITE = "data/sprites/White.json"
 MIDDLE_CENTER = 4
+INK = (0.17, 0.13, 0.25, 1)  # the dark text of the popups' cream panels
+
+
+def sprite(name):
+    return f"data/sprites/{name}.json"
 
 
 class Tree(template_tree.Tree):
@@ -53,13 +59,15 @@ def video_tutorial_popup():
     t = Tree()
     container_group = t.component("CanvasGroup")
     unlock_group = t.component("CanvasGroup")
-    title_text = t.text("NEW TOOL!", 96, color=(1, 0.85, 0.25, 1))
-    title = t.ui("Title", [title_text], pos=(0, 560), size=(1000, 160))
-    name_text = t.text("Item Name", 84)
-    item_name = t.ui("ItemName", [name_text], pos=(0, -420), size=(1000, 140))
+    title_text = t.text("NEW TOOL!", 96, color=INK)
+    title = t.ui("Title", [title_text], pos=(0, 660), size=(900, 140))
+    name_text = t.text("", 84, color=INK, resizeTextForBestFit=True, resizeTextMinSize=48,
+                       resizeTextMaxSize=84)
+    item_name = t.ui("ItemName", [name_text], pos=(0, -400), size=(900, 140))
     icon_image = t.image((1, 1, 1, 1), sprite=None, preserveAspect=True, raycastTarget=False)
-    icon = t.ui("ItemIcon", [icon_image], pos=(0, 60), size=(560, 560))
-    glow = t.ui("Glow", [t.image((1, 0.85, 0.25, 0.18), raycastTarget=False)], pos=(0, 60), size=(700, 700))
+    icon = t.ui("ItemIcon", [icon_image], pos=(0, 130), size=(520, 520))
+    glow = t.ui("Glow", [t.image((1, 1, 1, 1), sprite=sprite("Glow"), raycastTarget=False)], pos=(0, 130),
+                size=(820, 820))
     unlock = t.ui("ItemUnlock", [unlock_group], [glow, title, item_name, icon], stretch=True)
 
     video_group = t.component("CanvasGroup")
@@ -67,20 +75,23 @@ def video_tutorial_popup():
     screen = t.ui("Screen", [t.image((1, 1, 1, 1), sprite=None, raycastTarget=False), player],
                   pos=(0, 170), size=(540, 960))
     frame = t.ui("Frame", [t.image((1, 0.85, 0.25, 1), raycastTarget=False)], pos=(0, 170), size=(580, 1000))
-    desc_text = t.text("Description", 54, bold=False)
-    desc = t.ui("Description", [desc_text], pos=(0, -460), size=(980, 170))
+    desc_text = t.text("", 48, color=INK, bold=False)
+    desc = t.ui("Description", [desc_text], pos=(0, -480), size=(860, 200))
     video = t.ui("VideoTutorial", [video_group], [frame, screen, desc], stretch=True)
 
+    # The game's green button, as on the level-end popups.
     button_group = t.component("CanvasGroup")
     button = t.component("Button")
-    label = t.ui("Label", [t.text("GOT IT!", 68, raycastTarget=False)], stretch=True)
-    continue_button = t.ui("ContinueButton", [t.image((0.3, 0.7, 0.35, 1)), button, button_group], [label],
-                           pos=(0, -730), size=(520, 160))
+    label = t.ui("Label", [t.text("GOT IT!", 60, raycastTarget=False)], size=(480, 160))
+    continue_button = t.ui("ContinueButton", [t.image((1, 1, 1, 1), sprite=sprite("ButtonGreen")), button,
+                                              button_group], [label], pos=(0, -720), size=(520, 180))
 
-    backdrop = t.ui("Backdrop", [t.image((0.05, 0.04, 0.1, 0.85))], stretch=True)
+    backdrop = t.ui("Backdrop", [t.image((0, 0, 0, 0.6))], stretch=True)
+    panel = t.ui("Panel", [t.image((1, 1, 1, 1), sprite=sprite("PanelPopupTall"), raycastTarget=False)],
+                 pos=(0, -30), size=(980, 1640))
     # Hidden until shown, also before the popup manager prepares the popup.
-    container = t.ui("Container", [container_group], [backdrop, unlock, video, continue_button], stretch=True,
-                     active=False)
+    container = t.ui("Container", [container_group], [backdrop, panel, unlock, video, continue_button],
+                     stretch=True, active=False)
     blocker = t.ui("TouchBlocker", [t.image((0, 0, 0, 0))], stretch=True, active=False)
 
     popup = t.component(
@@ -156,8 +167,8 @@ def write(name, document):
 def main():
     write("VideoTutorialPopup.json", video_tutorial_popup())
     # Tutorial 1's balls sit straight above the platform, tutorial 2's up to the left.
-    write("Tutorial1Hints.json", tutorial_hints("Tutorial1Hints", "HOLD, DRAG UP AND RELEASE", 0))
-    write("Tutorial2Hints.json", tutorial_hints("Tutorial2Hints", "AIM AT THE BALLS", 31))
+    write("Tutorial1Hints.json", tutorial_hints("Tutorial1Hints", "Hold, drag up and release", 0))
+    write("Tutorial2Hints.json", tutorial_hints("Tutorial2Hints", "Aim at the balls", 31))
     sprite = ROOT / "content" / "data" / "sprites" / "TutorialFinger.json"
     sprite.write_text(json.dumps({"type": "Sprite", "name": "TutorialFinger",
                                   "fields": {"texture": "pictures/ball.png"}}, indent=2) + "\n")

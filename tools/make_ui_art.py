@@ -165,6 +165,9 @@ GREY = hex_colour("8a8f9c")
 STEEL = hex_colour("c9d1dc")
 STEEL_DARK = hex_colour("6d7888")
 SHADOW = hex_colour("000000", 70)
+# The balls: sky blue marbles, so they never read as the gold coins of the money counter.
+BALL = hex_colour("5cc8f5")
+BALL_DARK = hex_colour("2277b8")
 
 
 def outlined(shape, fill, edge=INK, width=5.0):
@@ -178,6 +181,13 @@ def round_button(fill, dark, size=128):
 
 # ---------------------------------------------------------------------------------------------
 # Icons, 128 x 128, centred on (64, 64).
+
+
+def shrunk(layers, scale):
+    """Layers shrunk about the icon's centre."""
+    def shrink(shape):
+        return lambda x, y: shape(C + (x - C) / scale, C + (y - C) / scale) * scale
+    return [(shrink(shape), colour) for shape, colour in layers]
 
 S = 128
 C = S / 2
@@ -220,7 +230,7 @@ def shake():
     balls = [circle(44, 72, 17), circle(84, 72, 17), circle(64, 42, 17)]
     layers = []
     for b in balls:
-        layers += outlined(b, GOLD, INK, 4)
+        layers += outlined(b, BALL, INK, 4)
     layers += [(arc(C, 64, 54, 7, 200, 250), WHITE), (arc(C, 64, 54, 7, -70, -20), WHITE),
                (arc(C, 64, 54, 7, 110, 160), WHITE), (arc(C, 64, 54, 7, 20, 70), WHITE)]
     return layers
@@ -234,13 +244,28 @@ def arrow_head(tip_x, tip_y, angle_deg, size):
 
 
 def switch():
-    top = arc(C, C, 36, 11, 20, 160)
-    bottom = arc(C, C, 36, 11, 200, 340)
-    # Arrow heads at the arcs' ends, pointing round the circle (clockwise on screen).
-    r = 36
-    h1 = arrow_head(C + r * math.cos(math.radians(20)) + 6, C - r * math.sin(math.radians(20)) + 14, -70, 26)
-    h2 = arrow_head(C - r * math.cos(math.radians(20)) - 6, C + r * math.sin(math.radians(20)) - 14, 110, 26)
-    return [(grow(union(top, bottom, h1, h2), 4), INK), (union(top, bottom, h1, h2), WHITE)]
+    """Two tools trading places: a drill and a bomb with an arrow over them to the right and one
+    under them to the left. Straight arrows, so it does not read as the round arrows of restart."""
+    drill_glyph = [(offset(shape, -25, 1), colour) for shape, colour in shrunk(drill(), 0.48)]
+    bomb_glyph = [(offset(shape, 25, 1), colour) for shape, colour in shrunk(bomb(), 0.48)]
+    over = union(segment(30, 20, 88, 20, 9), arrow_head(108, 20, 0, 22))
+    under = union(segment(40, 108, 98, 108, 9), arrow_head(20, 108, 180, 22))
+    arrows = union(over, under)
+    return drill_glyph + bomb_glyph + [(grow(arrows, 4), INK), (arrows, WHITE)]
+
+
+def star(lit):
+    """A five-pointed star for the rating prompt: gold when lit, a pale grey shape when not."""
+    points = []
+    for k in range(10):
+        r = 54 if k % 2 == 0 else 23
+        a = math.radians(90 + 36 * k)
+        points.append((C + r * math.cos(a), C + 6 - r * math.sin(a)))
+    shape = polygon(points)
+    if not lit:
+        return [(grow(shape, 5), hex_colour("9a8f7e")), (shape, hex_colour("e6dcc8"))]
+    shine = polygon([(C, 24), (C - 10, 56), (C + 2, 56)])
+    return outlined(shape, GOLD, INK, 5) + [(shine, hex_colour("fff2b0"))]
 
 
 def retry():
@@ -347,6 +372,8 @@ ICONS = {
     "icon_bomb": bomb,
     "icon_grenade": grenade,
     "icon_directional_drill": directional_drill,
+    "icon_star": lambda: star(True),
+    "icon_star_off": lambda: star(False),
 }
 
 
@@ -375,26 +402,35 @@ def hint_bubble(width, height):
     return [(grow(union(body, tail), 5), INK), (union(body, tail), CREAM)]
 
 
-def flat_round(fill, size=128):
-    """A round face without a drop shadow: it looks the same however it is turned."""
-    c = size / 2
-    return [(circle(c, c, c - 3), INK), (circle(c, c, c - 8), fill), (ring(c, c, c - 12, 3), hex_colour("ffffff", 90))]
-
-
 def on_face(face, glyph, scale=0.72):
     """A glyph drawn over a button face, shrunk about the centre."""
-    def shrink(shape):
-        return lambda x, y: shape(C + (x - C) / scale, C + (y - C) / scale) * scale
-    return face + [(shrink(shape), colour) for shape, colour in glyph]
+    return face + shrunk(glyph, scale)
+
+
+def glow(size=256):
+    """The light behind a new tool: gold rays and a halo, each stacked in rings so that they fade
+    outwards to nothing."""
+    c = size / 2
+    rays = union(*[rotated(polygon([(c, c), (c - 22, 0), (c + 22, 0)]), c, c, 30 * k) for k in range(12)])
+    layers = []
+    for k in range(6):
+        reach = c * (1.0 - 0.14 * k) - 2
+        layers.append(((lambda r: lambda x, y: max(rays(x, y), math.hypot(x - c, y - c) - r))(reach),
+                       hex_colour("ffd35a", 30)))
+    for k in range(6):
+        layers.append((circle(c, c, c * (0.7 - 0.1 * k)), hex_colour("ffe9a8", 30)))
+    return layers
 
 
 PANELS = {
     "button_shake": lambda: on_face(round_button(BLUE, BLUE_DARK), shake()),
     "button_shake_cooling": lambda: on_face(round_button(GREY, STEEL_DARK), shake()),
-    "button_switch": lambda: on_face(flat_round(BLUE), switch()),
+    "button_switch": lambda: on_face(round_button(BLUE, BLUE_DARK), switch(), 0.8),
     # The zone a held tool is dropped on to cancel it.
     "button_cancel": lambda: on_face(round_button(RED, RED_DARK), close()),
     "panel_popup": lambda: panel(450, 560, CREAM, PANEL_EDGE),
+    # The same panel for the tall new-tool popup, so its corners keep their shape there too.
+    "panel_popup_tall": lambda: panel(490, 820, CREAM, PANEL_EDGE),
     "panel_bar": lambda: panel(260, 60, hex_colour("2b2140", 200), hex_colour("140f22", 220), 28),
     "button_green": lambda: button(200, 80, GREEN, GREEN_DARK),
     "button_red": lambda: button(200, 80, RED, RED_DARK),
@@ -411,11 +447,12 @@ PANELS = {
     "stage_bridge": lambda: [(box(24, 8, 24, 6, 4), INK), (box(24, 8, 24, 3, 2), CREAM)],
     "stage_bridge_fill": lambda: [(box(24, 8, 24, 3, 2), GOLD)],
     "cooldown_disc": lambda: [(circle(64, 64, 58), hex_colour("000000", 140))],
+    "glow": glow,
 }
 
 SIZES = {"stage_circle": (64, 64), "stage_circle_fill": (64, 64), "stage_bridge": (48, 16),
-         "stage_bridge_fill": (48, 16), "panel_popup": (450, 560), "panel_bar": (260, 60),
-         "button_green": (200, 80), "button_red": (200, 80), "button_blue": (200, 80), "hint_bubble": (180, 110)}
+         "stage_bridge_fill": (48, 16), "panel_popup": (450, 560), "panel_popup_tall": (490, 820), "panel_bar": (260, 60),
+         "button_green": (200, 80), "button_red": (200, 80), "button_blue": (200, 80), "hint_bubble": (180, 110), "glow": (256, 256)}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -520,22 +557,40 @@ def gate_post():
 def saw_blade():
     teeth = polygon([(32 + r * math.cos(math.radians(a)), 32 - r * math.sin(math.radians(a)))
                      for k in range(12) for a, r in ((k * 30, 31), (k * 30 + 18, 24))])
-    return [(grow(teeth, 1), INK), (teeth, STEEL), (ring(32, 32, 17, 3), STEEL_DARK),
-            (circle(32, 32, 9), RED_DARK), (circle(32, 32, 4), INK)]
+    tips = subtract(teeth, circle(32, 32, 26))
+    return [(grow(teeth, 1.5), INK), (teeth, STEEL), (tips, RED), (ring(32, 32, 17, 3), STEEL_DARK),
+            (circle(32, 32, 10), INK), (circle(32, 32, 8), RED), (circle(32, 32, 3), INK)]
 
 
 def spike():
-    """Drawn over the spike's triangle collider: -0.3..0.3 wide, -0.3..0.4 high in a 1 unit square."""
-    tip, left, right = (32, 6.4), (12.8, 51.2), (51.2, 51.2)
-    blade = polygon([left, right, tip])
-    shine = polygon([(32, 12), (26, 48), (32, 48)])
-    base = box(32, 54, 22, 4, 2)
-    stripes = union(*[rotated(box(14 + 9 * k, 54, 2.5, 6), 14 + 9 * k, 54, 35) for k in range(5)])
+    """Drawn over the spike's triangle collider: -0.3..0.3 wide, -0.3..0.4 high in a 1 unit square.
+    A row of three teeth with blood-red points on a hazard-striped plate: a trap, not a pickup."""
+    teeth = [(16, 22, 10), (48, 22, 10), (32, 6.4, 19.2)]  # centre, tip row, half width at the base; back first
+    base = box(32, 54, 26, 5, 2)
+    stripes = union(*[rotated(box(10 + 9 * k, 54, 2.5, 7), 10 + 9 * k, 54, 35) for k in range(6)])
+    blades = [polygon([(cx - hw, 51.2), (cx + hw, 51.2), (cx, tip)]) for cx, tip, hw in teeth]
+    layers = [(grow(union(*blades), 4), hex_colour("e8504a", 120))]
+    for blade, (cx, tip, hw) in zip(blades, teeth):
+        shaded = (lambda b, c: lambda x, y: max(b(x, y), c - x))(blade, cx)
+        point = (lambda b, t: lambda x, y: max(b(x, y), y - t))(blade, tip + (51.2 - tip) * 0.4)
+        layers += [(grow(blade, 1.5), INK), (blade, STEEL), (shaded, STEEL_DARK), (point, RED)]
+    return layers + [(grow(base, 1.5), INK), (lambda x, y: max(stripes(x, y), base(x, y) + 1), GOLD)]
 
-    def point(x, y):  # the blade above row 24: a red tip
-        return max(blade(x, y), y - 24)
-    return [(grow(blade, 4), hex_colour("e8504a", 150)), (grow(blade, 1.5), INK), (blade, STEEL), (shine, WHITE),
-            (point, RED), (base, INK), (lambda x, y: max(stripes(x, y), base(x, y) + 1), GOLD)]
+
+def ball():
+    """A marble: its own blue, shaded low right, with a glint, inside a dark rim that keeps it
+    apart from the ground and from the other balls."""
+    return [(circle(32, 32, 31), INK), (circle(32, 32, 27), BALL_DARK), (circle(28, 28, 22), BALL),
+            (circle(22, 21, 7), hex_colour("ffffff", 220)), (circle(40, 44, 4), hex_colour("ffffff", 70))]
+
+
+def app_icon():
+    """The window's icon: a drill digging up through the ground, a ball falling down its tunnel."""
+    ground = box(64, 64, 60, 60, 24)
+    tunnel = union(segment(64, 40, 64, 104, 30), circle(64, 104, 15))
+    layers = [(ground, WOOD_DARK), (box(64, 64, 55, 55, 20), WOOD), (tunnel, INK)]
+    layers += [(circle(64, 98, 13), BALL_DARK), (circle(62, 96, 10), BALL), (circle(59, 92, 3.5), WHITE)]
+    return layers + flipped(drill_bit(64, 114, 34, 62), 128)
 
 
 WORLD = {
@@ -552,6 +607,8 @@ WORLD = {
     "gate_post": (gate_post, (64, 64)),
     "saw_blade": (saw_blade, (64, 64)),
     "spike": (spike, (64, 64)),
+    "ball": (ball, (64, 64)),
+    "app_icon": (app_icon, (128, 128)),
 }
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the interface templates into content/templates/ui/: the game canvas (HUD, game menu,
 popup manager and the level-end and pause popups), each popup, the stage bar pieces and the main
-menu canvas. The layout is the 1080 x 1920 reference resolution of the canvas scaler.
+menu canvas; and the rating prompt, content/templates/RateUsPopup.json. The layout is the
+1080 x 1920 reference resolution of the canvas scaler.
 
 The templates are this script's output: change the layout here and run it again.
 Usage: tools/make_ui_templates.py [content folder]   (default: content next to this script's folder)
@@ -18,6 +19,7 @@ WHITE = [1, 1, 1, 1]
 GOLD = [1, 0.85, 0.3, 1]
 DIM = [0, 0, 0, 0.6]
 CLEAR = [1, 1, 1, 0]
+TUTORIAL_LEVELS = 2  # the tutorial levels the game scene's level manager deals before level 1
 CENTRE = 4  # TextAnchor.MiddleCenter
 LEFT = 3  # TextAnchor.MiddleLeft
 
@@ -71,9 +73,13 @@ def image(b, name, colour=WHITE, raycast=True, **more):
     return b.comp("Image", **fields)
 
 
-def text(b, value, size, colour=WHITE, alignment=CENTRE, bold=True):
-    return b.comp("Text", text=value, fontSize=size, bold=bold, alignment=alignment, color=colour,
-                  raycastTarget=False)
+def text(b, value, size, colour=WHITE, alignment=CENTRE, bold=True, shrink_to=None):
+    """A label; one the game writes into while it runs shrinks from size towards shrink_to when
+    its text would not fit its box."""
+    fields = dict(text=value, fontSize=size, bold=bold, alignment=alignment, color=colour, raycastTarget=False)
+    if shrink_to:
+        fields.update(resizeTextForBestFit=True, resizeTextMinSize=shrink_to, resizeTextMaxSize=size)
+    return b.comp("Text", **fields)
 
 
 def label(b, name, value, size, pos=(0, 0), box=(800, 120), colour=WHITE):
@@ -113,7 +119,7 @@ def close_button(b, pos):
 
 def success_popup():
     b = Builder()
-    coin_text = text(b, "10", 96, INK, LEFT)
+    coin_text = text(b, "10", 96, INK, LEFT, shrink_to=48)
     cup = b.obj("Cup", rect((0, 180), (320, 320)), [image(b, "IconCup", raycast=False)])
     coin = b.obj("Coin", rect((0, -90), (420, 140)), [], [
         icon(b, "Icon", "IconCoin", (-110, 0), (130, 130)),
@@ -190,8 +196,8 @@ def stage_piece(name, kind, size, picture, fill):
 
 def hint(b, caption, pos):
     group = b.comp("CanvasGroup", blocksRaycasts=False)
-    node = b.obj("Hint", rect(pos, (360, 220)), [group, image(b, "HintBubble", raycast=False)],
-                 [label(b, "Text", caption, 44, (0, 18), (320, 150), INK)])
+    node = b.obj("Hint", rect(pos, (420, 240)), [group, image(b, "HintBubble", raycast=False)],
+                 [label(b, "Text", caption, 40, (0, 20), (370, 160), INK)])
     return node, group
 
 
@@ -212,7 +218,7 @@ def cancel_zone(b):
 
 def game_canvas():
     b = Builder()
-    level_text = text(b, "LEVEL 1", 64)
+    level_text = text(b, "LEVEL 1", 64, shrink_to=40)
     top = (0.5, 1)
 
     circle_ui = b.comp("VornCore.StageBarCircleUI")
@@ -225,7 +231,7 @@ def game_canvas():
                _distance=40)], [circle, bridge])
 
     money_icon = image(b, "IconCoin", raycast=False)
-    money_text = text(b, "0", 60, WHITE, LEFT)
+    money_text = text(b, "0", 60, WHITE, LEFT, shrink_to=36)
     money = b.obj("Money", rect((210, -100), (320, 100), (0, 1)), [image(b, "PanelBar", raycast=False)], [
         b.obj("Icon", rect((-115, 0), (110, 110)), [money_icon]),
         b.obj("Amount", rect((45, 0), (200, 100)), [money_text])])
@@ -249,13 +255,13 @@ def game_canvas():
                                       _hintPopupCanvasGroup=ref(shake_hint_group), _progressText=ref(seconds),
                                       _sprite=sprite("ButtonShakeCooling")))
 
-    # The switch button turns its arrows by turning itself; its hint sits beside it, unturned.
+    # The switch button shows two tools trading places; its face stands still (a turning picture
+    # read as restart), so it has no rotator. Its hint sits beside it.
     switch_hint, switch_hint_group = hint(b, "Switch to your next tool", (-120, 230))
     switch_image = image(b, "ButtonSwitch")
-    rotater = b.comp("VornCore.RotaterUI")
-    switch = b.obj("SwitchButton", stretch(), [switch_image, b.comp("Button"), rotater])
+    switch = b.obj("SwitchButton", stretch(), [switch_image, b.comp("Button")])
     switch["components"].append(b.comp("VornCore.SwitchItemUI", _configSO="data/ConfigSO.json", _image=ref(switch_image),
-                                       _rotater=ref(rotater), _hintPopupCanvasGroup=ref(switch_hint_group)))
+                                       _hintPopupCanvasGroup=ref(switch_hint_group)))
     switch_holder = b.obj("Switch", rect((-130, 330), (170, 170), (1, 0)), [], [switch, switch_hint])
 
     hud = b.obj("HUD", stretch(), [], [
@@ -280,15 +286,43 @@ def game_canvas():
     return template(root)
 
 
+def rate_us_popup():
+    """The rating prompt, under the start scene's own canvas: five stars, lit up to the one chosen,
+    a rate button that takes presses once a star is chosen, and a close button like the other
+    popups'."""
+    b = Builder()
+    stars = []
+    star_objects = []
+    for k in range(5):
+        lit = image(b, "IconStar", raycast=False)
+        unlit = image(b, "IconStarOff", raycast=False)
+        star = b.comp("UIRateUsStar", _onImage=ref(lit), _offImage=ref(unlit))
+        stars.append(ref(star))
+        # The clear face is what a press lands on; the two pictures take turns over it.
+        star_objects.append(b.obj(f"Star{k + 1}", rect(((k - 2) * 160, 20), (150, 150)),
+                                  [b.comp("Image", color=CLEAR, sprite=sprite("White")), b.comp("Button"), star],
+                                  [b.obj("On", stretch(), [lit]), b.obj("Off", stretch(), [unlit])]))
+    rate = wide_button(b, "RateButton", "ButtonGreen", "RATE", (0, -250))
+    close = close_button(b, (390, 420))
+    popup = b.comp("UIRateUsPopup", _stars=stars, _rateButton=ref(rate["components"][1]),
+                   _closeButton=ref(close["components"][1]))
+    root = b.obj("RateUsPopup", stretch(), [b.comp("Image", color=DIM, sprite=sprite("White")), popup], [
+        b.obj("Panel", rect((0, 0), (900, 960)), [image(b, "PanelPopup")]),
+        label(b, "Title", "ENJOYING DIGFALL?", 64, (0, 330), (800, 120), INK),
+        label(b, "Prompt", "How many stars would you give it?", 46, (0, 190), (760, 120), INK),
+        *star_objects, rate, close])
+    return template(root)
+
+
 def main_menu_canvas():
     b = Builder()
-    level_text = text(b, "Level 1", 80, WHITE)
+    level_text = text(b, "TUTORIAL", 80, WHITE, shrink_to=48)
     play_button = b.comp("Button")
     root = b.obj("MainMenuCanvas", stretch(), [
         b.comp("Canvas"),
         b.comp("CanvasScaler", referenceResolution=[1080, 1920], matchWidthOrHeight=0.5),
         b.comp("MainMenuCanvasUI", _levelText=ref(level_text), _dataSO="data/DataSO.json",
-               _playButton=ref(play_button))], [
+               _playButton=ref(play_button), _tutorialLevelCount=TUTORIAL_LEVELS)], [
         label(b, "Title", "DIGFALL", 140, (0, 400), (900, 200), GOLD),
         b.obj("LevelText", rect((0, 120), (800, 120)), [level_text]),
         # Where the level scripts press Play: (0.5, 0.656) of the screen.
@@ -297,26 +331,28 @@ def main_menu_canvas():
     return template(root)
 
 
+# Paths under content/templates/.
 TEMPLATES = {
-    "GameSuccessPopup": success_popup,
-    "GameFailurePopup": failure_popup,
-    "PausePopup": pause_popup,
-    "StageCircle": lambda: stage_piece("StageCircle", "VornCore.StageBarCircleUI", (64, 64), "StageCircle",
-                                       "StageCircleFill"),
-    "StageBridge": lambda: stage_piece("StageBridge", "VornCore.StageBridgeUI", (48, 16), "StageBridge",
-                                       "StageBridgeFill"),
-    "GameCanvas": game_canvas,
-    "MainMenuCanvas": main_menu_canvas,
+    "ui/GameSuccessPopup": success_popup,
+    "ui/GameFailurePopup": failure_popup,
+    "ui/PausePopup": pause_popup,
+    "ui/StageCircle": lambda: stage_piece("StageCircle", "VornCore.StageBarCircleUI", (64, 64), "StageCircle",
+                                          "StageCircleFill"),
+    "ui/StageBridge": lambda: stage_piece("StageBridge", "VornCore.StageBridgeUI", (48, 16), "StageBridge",
+                                          "StageBridgeFill"),
+    "ui/GameCanvas": game_canvas,
+    "ui/MainMenuCanvas": main_menu_canvas,
+    "RateUsPopup": rate_us_popup,
 }
 
 
 def main():
     content = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "content"
-    folder = content / "templates" / "ui"
-    folder.mkdir(parents=True, exist_ok=True)
     for name, make in TEMPLATES.items():
-        (folder / f"{name}.json").write_text(json.dumps(make(), indent=2) + "\n")
-        print(f"templates/ui/{name}.json")
+        path = content / "templates" / f"{name}.json"
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(json.dumps(make(), indent=2) + "\n")
+        print(f"templates/{name}.json")
 
 
 if __name__ == "__main__":

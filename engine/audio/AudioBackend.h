@@ -37,6 +37,8 @@ class AudioBackend : public Object {
   virtual void destroyVoice(VoiceId voice) = 0;
   // Stops the voice first; null clears it.
   virtual void setClip(VoiceId voice, const AudioClip* clip) = 0;
+  // The clip is about to be freed: drop the back end's copy of its samples.
+  virtual void releaseClip(ObjectId /*clip*/) {}
   // From the start, also when already playing.
   virtual void play(VoiceId voice) = 0;
   virtual void stop(VoiceId voice) = 0;

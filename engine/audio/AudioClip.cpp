@@ -8,6 +8,7 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClipCache.h"
 #include "engine/services/Log.h"
 
@@ -26,6 +27,10 @@ bool supportedChannels(int channels) { return channels == 1 || channels == 2; }
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int frequency)
     : _data(std::move(samples)), _channels(channels), _frequency(frequency) {
   setName(std::move(name));
+}
+
+AudioClip::~AudioClip() {
+  if (AudioBackend* backend = ScopedBinding<AudioBackend>::current()) backend->releaseClip(id());
 }
 
 AudioClip* AudioClip::load(std::string_view resourcePath) {

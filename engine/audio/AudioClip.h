@@ -18,6 +18,8 @@ class AudioClip : public Asset {
  public:
   AudioClip() = default;
   AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int frequency);
+  // Tells the bound back end to drop its copy, so a freed clip frees its samples there too.
+  ~AudioClip() override;
 
   // A clip by resource path ("Audio/Jump"), through the bound AudioClipCache; null when the
   // file is missing or broken (logged) or no cache is bound.

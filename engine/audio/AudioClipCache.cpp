@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/serial/CacheRelease.h"
 #include "engine/services/ContainedPath.h"
 #include "engine/services/Log.h"
 
@@ -25,6 +26,10 @@ AudioClip* AudioClipCache::load(std::string_view resourcePath) {
   auto cached = _clips.find(resourcePath);
   if (cached == _clips.end()) cached = _clips.emplace(std::string(resourcePath), read(resourcePath)).first;
   return cached->second.get();
+}
+
+std::vector<std::string> AudioClipCache::releaseUnused(const std::unordered_set<ObjectId>& inUse) {
+  return releaseUnusedEntries(_clips, [&inUse](const std::unique_ptr<AudioClip>& clip) { return inUse.contains(clip->id()); });
 }
 
 std::unique_ptr<AudioClip> AudioClipCache::read(std::string_view resourcePath) const {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/ScopedBinding.h"
@@ -25,6 +27,10 @@ class AudioClipCache {
   static AudioClipCache* bound() { return ScopedBinding<AudioClipCache>::current(); }
 
   AudioClip* load(std::string_view resourcePath);
+
+  // Frees the clips whose ids are not in `inUse` (a later load reads the file again); the
+  // resource paths of what went. Failed paths stay remembered.
+  std::vector<std::string> releaseUnused(const std::unordered_set<ObjectId>& inUse);
 
  private:
   std::unique_ptr<AudioClip> read(std::string_view resourcePath) const;

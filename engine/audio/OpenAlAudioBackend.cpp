@@ -117,6 +117,13 @@ void OpenAlAudioBackend::setClip(VoiceId voice, const AudioClip* clip) {
   alSourcei(s, AL_BUFFER, static_cast<ALint>(b));
 }
 
+void OpenAlAudioBackend::releaseClip(ObjectId clip) {
+  auto found = _buffers.find(clip);
+  if (found == _buffers.end()) return;
+  if (found->second) alDeleteBuffers(1, &found->second);
+  _buffers.erase(found);
+}
+
 void OpenAlAudioBackend::play(VoiceId voice) {
   if (ALuint s = source(voice)) alSourcePlay(s);
 }

@@ -30,6 +30,7 @@ class OpenAlAudioBackend : public AudioBackend {
   VoiceId createVoice() override;
   void destroyVoice(VoiceId voice) override;
   void setClip(VoiceId voice, const AudioClip* clip) override;
+  void releaseClip(ObjectId clip) override;
   void play(VoiceId voice) override;
   void stop(VoiceId voice) override;
   void pause(VoiceId voice) override;

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string_view>
 
+#include "engine/render/Texture.h"
 #include "engine/services/Log.h"
 
 namespace engine {
@@ -88,7 +91,34 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     SDL_QuitSubSystem(subsystem);
     return nullptr;
   }
-  return std::unique_ptr<Window>(new Window(window, subsystem, options.headlessSize));
+  auto opened = std::unique_ptr<Window>(new Window(window, subsystem, options.headlessSize));
+  if (!options.icon.empty()) opened->setIcon(options.icon);
+  return opened;
+}
+
+void Window::setIcon(const std::filesystem::path& file) {
+  std::shared_ptr<Texture> picture = Texture::loadPng(file);
+  if (!picture) {
+    Log::warning("[Window] No window icon: " + file.string() + " could not be read");
+    return;
+  }
+  // SDL only reads the pixels while setting the icon, so the surface can borrow them.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint8_t*>(picture->pixels().data()), picture->width(), picture->height(), 32,
+      picture->width() * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    Log::warning(std::string("[Window] No window icon: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(_window, surface);
+  SDL_FreeSurface(surface);
+}
+
+bool Window::onDisplay() const {
+  if (!_window) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view name = driver ? driver : "";
+  return !name.empty() && name != "offscreen" && name != "dummy";
 }
 
 Window::Window(SDL_Window* window, unsigned subsystem, ScreenSize headlessSize)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +37,9 @@ struct WindowOptions {
   bool headless = true;
   ScreenSize headlessSize{1080, 1920};
   std::string title = "Digfall";
+  // A square PNG for the title bar and task bar; none when empty. A missing or broken file only
+  // costs the icon (logged).
+  std::filesystem::path icon;
 };
 
 // What one pumpEvents() call collected, each list in arrival order.
@@ -67,6 +71,9 @@ class Window {
   void removeEventHook(int handle);
 
   bool headless() const { return _window == nullptr; }
+  // False when SDL found no display and fell back to its off-screen or dummy driver: the window
+  // exists but nobody can see it or close it.
+  bool onDisplay() const;
   // Window size in pixels.
   ScreenSize size() const;
   // The part of the window free of notches and bars: all of it on the desktop.
@@ -81,6 +88,7 @@ class Window {
 
  private:
   Window(SDL_Window* window, unsigned subsystem, ScreenSize headlessSize);
+  void setIcon(const std::filesystem::path& file);
 
   SDL_Window* _window;
   unsigned _subsystem;

@@ -15,12 +15,16 @@
 
 struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace engine {
 
 struct ScreenQuad;
+namespace raster {
+struct Frame;
+}
 
 struct RenderContext::Backend {
   explicit Backend(SDL_Renderer* sdl);
@@ -38,7 +42,11 @@ struct RenderContext::Backend {
   // coordinates beyond the picture).
   bool blit(SDL_Texture* texture, const Texture* picture, const ScreenQuad& quad);
   void fill(const SDL_Rect& rect, std::uint32_t rgba);
-  // Draws the gathered triangles in one call.
+  // The headless frame to draw into directly (SDL's queued drawing done first); none while a
+  // render target is set or when windowed.
+  std::optional<raster::Frame> directFrame();
+  // Draws the gathered triangles, runs of opaque untextured ones without blending (SDL's
+  // software renderer blends each triangle through a temporary picture of its bounds).
   void flush(SDL_Texture* texture);
 
   struct Upload {
@@ -56,6 +64,7 @@ struct RenderContext::Backend {
     std::uint64_t version = 0;
     std::uint64_t frame = 0;
     bool opaque = false;
+    std::vector<std::uint32_t> pixels;  // what was uploaded, for drawing into the headless frame
   };
   // The tinted copy of an uploaded picture (tint as RGBA bytes); null when SDL refuses it.
   Tinted* tinted(const Texture& texture, std::uint32_t tint, bool opaque);
@@ -63,6 +72,8 @@ struct RenderContext::Backend {
   void endFrame();
 
   SDL_Renderer* renderer;
+  // The headless frame, where some drawing is done here rather than by SDL (SoftwareRaster.h).
+  SDL_Surface* frameSurface = nullptr;
   int width = 0;
   int height = 0;
   std::unordered_map<ObjectId, Upload> uploads;

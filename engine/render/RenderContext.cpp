@@ -10,6 +10,7 @@
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ScreenGeometry.h"
+#include "engine/render/SoftwareRaster.h"
 #include "engine/render/Texture.h"
 #include "engine/services/Log.h"
 
@@ -119,7 +120,8 @@ RenderContext::Backend::Tinted* RenderContext::Backend::tinted(const Texture& te
   }
   SDL_SetTextureBlendMode(entry.sdl, SDL_BLENDMODE_BLEND);
   std::span<const std::uint8_t> bytes = texture.pixels();
-  std::vector<std::uint32_t> pixels(bytes.size() / 4);
+  std::vector<std::uint32_t>& pixels = entry.pixels;
+  pixels.resize(bytes.size() / 4);
   for (std::size_t i = 0; i < pixels.size(); ++i)
     pixels[i] = modulated(packed({bytes[i * 4], bytes[i * 4 + 1], bytes[i * 4 + 2], bytes[i * 4 + 3]}), tint);
   SDL_UpdateTexture(entry.sdl, nullptr, pixels.data(), texture.width() * 4);
@@ -180,6 +182,7 @@ bool RenderContext::Backend::blit(SDL_Texture* texture, const Texture* picture, 
   if (!(shownLeft < shownRight && shownTop < shownBottom)) return true;  // nothing of it on the frame
   const SDL_Rect destination{int(shownLeft), int(shownTop), int(shownRight - shownLeft), int(shownBottom - shownTop)};
   const std::uint32_t tint = packed(toSdl(quad.color));
+  if (tint >> 24 == 0) return true;  // blends to what is there
   if (!texture) {
     flush(nullptr);
     fill(destination, tint);
@@ -207,6 +210,7 @@ bool RenderContext::Backend::blit(SDL_Texture* texture, const Texture* picture, 
   if (x1 <= x0 || y1 <= y0) return false;
   const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
   SDL_Texture* copy = texture;
+  const std::uint8_t* texels = picture->pixels().data();
   bool opaque = upload.opaque && tint >> 24 == 255;
   // A tinted copy costs a pass over the picture once; SDL's modulated blit costs a slow pass over
   // the destination every time. Small draws of many tints (particles) modulate.
@@ -215,10 +219,23 @@ bool RenderContext::Backend::blit(SDL_Texture* texture, const Texture* picture, 
     bool known = tints.contains({picture->id(), tint});
     bool pays = std::int64_t(destination.w) * destination.h >= std::int64_t(picture->width()) * picture->height();
     Tinted* tinted = known || pays ? this->tinted(*picture, tint, opaque) : nullptr;
-    if (tinted) copy = tinted->sdl;
+    if (tinted) {
+      copy = tinted->sdl;
+      texels = reinterpret_cast<const std::uint8_t*>(tinted->pixels.data());
+    }
     modulate = !tinted;
   }
   flush(texture);
+  // SDL blends a picture stretched to another size in a slow loop: the headless frame does it
+  // here, when the clip rect leaves all of it (SDL recomputes the texels of a clipped stretch).
+  if ((source.w != destination.w || source.h != destination.h) && !opaque && !modulate) {
+    std::optional<raster::Frame> direct = directFrame();
+    SDL_Rect shown;
+    if (direct && SDL_IntersectRect(&destination, &direct->area, &shown) && SDL_RectEquals(&shown, &destination)) {
+      raster::blendScaled(*direct, texels, picture->width(), source, destination);
+      return true;
+    }
+  }
   // Opaque pixels need no blending, and SDL copies them many times faster without it.
   if (opaque) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
   const SDL_Color c = unpacked(tint);
@@ -237,11 +254,31 @@ bool RenderContext::Backend::blit(SDL_Texture* texture, const Texture* picture, 
 
 void RenderContext::Backend::fill(const SDL_Rect& rect, std::uint32_t rgba) {
   const SDL_Color c = unpacked(rgba);
+  if (c.a == 0) return;  // blends to what is there
+  if (c.a != 255) {
+    if (std::optional<raster::Frame> direct = directFrame()) {
+      raster::blendFill(*direct, rect, rgba);
+      return;
+    }
+  }
   // An opaque fill needs no blending, and SDL fills many times faster without it.
   SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
   SDL_RenderFillRect(renderer, &rect);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // what everything else draws with
+}
+
+std::optional<raster::Frame> RenderContext::Backend::directFrame() {
+  if (!frameSurface || SDL_GetRenderTarget(renderer)) return std::nullopt;
+  raster::Frame direct{static_cast<std::uint32_t*>(frameSurface->pixels), frameSurface->pitch / 4,
+                       {0, 0, frameSurface->w, frameSurface->h}};
+  if (SDL_RenderIsClipEnabled(renderer)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer, &clip);
+    if (!SDL_IntersectRect(&direct.area, &clip, &direct.area)) direct.area = {0, 0, 0, 0};
+  }
+  SDL_RenderFlush(renderer);  // what SDL was asked to draw before lies under what comes now
+  return direct;
 }
 
 void RenderContext::Backend::flush(SDL_Texture* texture) {
@@ -251,9 +288,36 @@ void RenderContext::Backend::flush(SDL_Texture* texture) {
   for (const Vertex2D& v : batch)
     sdlVertices.push_back({{v.position.x, h - v.position.y}, toSdl(v.color), {v.uv.x, 1.f - v.uv.y}});
   sdlIndices.assign(batchIndices.begin(), batchIndices.end());
+  // Triangles of one opaque colour go straight into the headless frame; other opaque ones to
+  // SDL without blending; the rest blended.
+  enum class Kind { Solid, Opaque, Blended };
+  const bool direct = frameSurface && !SDL_GetRenderTarget(renderer);
+  auto kind = [&](std::size_t triangle) {
+    const SDL_Color& first = sdlVertices[std::size_t(sdlIndices[triangle])].color;
+    bool opaque = !texture, uniform = true;
+    for (std::size_t k = triangle; k < triangle + 3; ++k) {
+      const SDL_Color& c = sdlVertices[std::size_t(sdlIndices[k])].color;
+      opaque = opaque && c.a == 255;
+      uniform = uniform && c.r == first.r && c.g == first.g && c.b == first.b;
+    }
+    return !opaque ? Kind::Blended : direct && uniform ? Kind::Solid : Kind::Opaque;
+  };
+  // Runs of triangles of one kind, in order, so each still covers what came before it.
+  for (std::size_t start = 0; start < sdlIndices.size();) {
+    const Kind run = kind(start);
+    std::size_t end = start + 3;
+    while (end < sdlIndices.size() && kind(end) == run) end += 3;
+    const std::span<const int> indices(sdlIndices.data() + start, end - start);
+    if (run == Kind::Solid) {
+      raster::solidTriangles(*directFrame(), sdlVertices, indices);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer, run == Kind::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_RenderGeometry(renderer, texture, sdlVertices.data(), int(sdlVertices.size()), indices.data(),
+                         int(indices.size()));
+    }
+    start = end;
+  }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer, texture, sdlVertices.data(), int(sdlVertices.size()), sdlIndices.data(),
-                     int(sdlIndices.size()));
   batch.clear();
   batchIndices.clear();
 }
@@ -261,6 +325,9 @@ void RenderContext::Backend::flush(SDL_Texture* texture) {
 void RenderContext::drawTriangles(const Texture* texture, std::span<const Vertex2D> vertices,
                                   std::span<const std::uint32_t> indices) {
   if (vertices.empty() || indices.size() < 3) return;
+  // Triangles of alpha 0 everywhere blend to what is there (popups fading in, hidden panels).
+  if (std::all_of(vertices.begin(), vertices.end(), [](const Vertex2D& v) { return channel(v.color.a) == 0; }))
+    return;
   SDL_Texture* sdlTexture = texture ? _backend->upload(*texture) : nullptr;
   if (texture && !sdlTexture) return;
   Backend& b = *_backend;

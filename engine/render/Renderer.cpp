@@ -32,6 +32,7 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
       _surface(surface),
       _context(std::make_unique<RenderContext>(std::make_unique<RenderContext::Backend>(renderer))) {
   _defaultLight.direction = kDefaultSun * Vector3::forward();
+  _context->backend().frameSurface = surface;
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/serial/CacheRelease.h"
 #include "engine/services/ContainedPath.h"
 #include "engine/services/Log.h"
 
@@ -21,6 +22,11 @@ const Texture* TextureCache::resolve(std::shared_ptr<Texture>& slot, std::string
                                      TextureCache* cache) {
   if (!slot && cache && !contentPath.empty()) slot = cache->load(contentPath);
   return slot.get();
+}
+
+std::vector<std::string> TextureCache::releaseUnused() {
+  // Sprites and materials share the cache's pointer: a picture nobody holds has only this one.
+  return releaseUnusedEntries(_textures, [](const std::shared_ptr<Texture>& texture) { return texture.use_count() > 1; });
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -21,6 +22,10 @@ class TextureCache {
 
   // slot, filled from cache on first use when only the content path is known; may be null.
   static const Texture* resolve(std::shared_ptr<Texture>& slot, std::string_view contentPath, TextureCache* cache);
+
+  // Frees the pictures only this cache holds (a later load reads the file again); the content
+  // paths of what went. Failed paths stay remembered.
+  std::vector<std::string> releaseUnused();
 
  private:
   std::filesystem::path _root;

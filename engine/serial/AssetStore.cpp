@@ -19,6 +19,13 @@ AssetStore::~AssetStore() = default;
 
 void AssetStore::report(std::string_view message) const { _sink(message); }
 
+std::vector<Asset*> AssetStore::loadedAssets() const {
+  std::vector<Asset*> out;
+  for (const auto& [path, asset] : _assets)
+    if (asset) out.push_back(asset.get());
+  return out;
+}
+
 Asset* AssetStore::load(std::string_view contentPath) {
   for (const auto& [prefix, provider] : _providers)
     if (contentPath.starts_with(prefix)) return provider(contentPath);

@@ -51,6 +51,9 @@ class AssetStore : public RefResolver {
   // Files under this folder prefix ("templates/") are built by the loader instead.
   void addLoader(std::string folderPrefix, DocumentLoader loader) { _loaders.emplace_back(std::move(folderPrefix), std::move(loader)); }
 
+  // Every asset the store has loaded and owns, in path order (providers' assets are not here).
+  std::vector<Asset*> loadedAssets() const;
+
   // Asset references inside asset files resolve through the store.
   Object* resolveAsset(std::string_view contentPath) override { return load(contentPath); }
 

@@ -1,6 +1,13 @@
 #include "engine/services/Settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/serial/JsonText.h"
@@ -12,23 +19,48 @@ namespace engine {
 
 using nlohmann::json;
 
+namespace {
+
+// The file holds the save key: one that others may read is made owner-only. A link is never
+// followed for this, and a file we cannot open is left to the read that follows.
+void restrictToOwner(const std::filesystem::path& file) {
+  int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 077) != 0) {
+    if (::fchmod(fd, 0600) == 0) {
+      Log::warning("[Settings] '" + file.string() + "' could be read by other users; it is now readable by its owner only");
+    } else {
+      Log::error("[Settings] '" + file.string() + "' can be read by other users and could not be made owner-only: " +
+                 std::strerror(errno));
+    }
+  }
+  ::close(fd);
+}
+
+}  // namespace
+
 Settings::Settings(const DataFolder& folder) {
   if (auto file = folder.path(kFileName)) {
     _file = *file;
+    restrictToOwner(_file);
     load();
   }
 }
 
 void Settings::load() {
   if (isMissing(_file)) return;
-  std::optional<std::string> text = readFile(_file);
+  // A dangling link, a folder or a file we may not read is there all the same: taking it for a
+  // missing file would make a new save key and write over the old one.
+  auto text = readRegularFile(_file);
   if (!text) {
     _leaveFileAlone = true;
-    Log::error("[Settings] '" + _file.string() + "' cannot be read; ignoring it and leaving it as it is");
+    Log::error("[Settings] '" + _file.string() + "' cannot be read; ignoring it and leaving it as it is (it " +
+               text.error() + ")");
     return;
   }
   // The failure says only where, never what: the text around the fault may be a secret.
-  auto parsed = parseJson(*text);
+  auto parsed = parseJson(text.value());
   if (!parsed || !parsed.value().is_object()) {
     _leaveFileAlone = true;
     Log::error("[Settings] '" + _file.string() + "' is " + (parsed ? std::string("not a JSON object") : parsed.error()) +

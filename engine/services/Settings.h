@@ -29,8 +29,9 @@ class Settings {
   static constexpr SettingKey kBackendToken{"backendToken", "DIGFALL_BACKEND_TOKEN"};
   static constexpr SettingKey kFontPath{"fontPath", "DIGFALL_FONT_PATH"};
 
-  // Reads the file now. A file that is there but cannot be read or parsed is logged, left
-  // untouched and read as empty.
+  // Reads the file now. A file that is there but cannot be read or parsed (a dangling link and a
+  // folder too) is logged, left untouched and read as empty. A file other users may read is made
+  // owner-only (0600) first, and that is logged.
   explicit Settings(const DataFolder& folder);
 
   // The environment variable when set and non-empty (envVar may be empty: file only), else the
@@ -44,6 +45,10 @@ class Settings {
   // Refused (false) while the file on disk cannot be read or parsed, so neither a hand-edited
   // file nor the save key in an unreadable one is ever lost.
   bool set(std::string_view key, std::string_view value);
+
+  // True when settings.json is there but could not be read or parsed: its values are unknown,
+  // and set() refuses.
+  bool fileLeftAlone() const { return _leaveFileAlone; }
 
  private:
   void load();

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/video/VideoClip.h"
 
@@ -19,6 +21,9 @@ class VideoClipCache {
 
   // Null when the file is missing or unreadable.
   VideoClip* load(std::string_view contentPath);
+
+  // As AudioClipCache::releaseUnused.
+  std::vector<std::string> releaseUnused(const std::unordered_set<ObjectId>& inUse);
 
  private:
   std::filesystem::path _root;

@@ -1,6 +1,10 @@
 #include "framework/app/ApplicationInitializer.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/SceneRuntime.h"
+#include "engine/scene/UnusedAssets.h"
 #include "engine/services/Log.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenEngine.h"
@@ -29,9 +33,14 @@ void ApplicationInitializer::setUpTweens() {
 }
 
 void ApplicationInitializer::onLowMemory() {
-  // Assets are owned by the asset store and freed with their last user; there is no collector to
-  // run, so the notice is only logged.
   Log::info("[ApplicationInitializer::OnLowMemory]");
+  // Nothing here is garbage-collected: freeing the cached assets nobody uses is the whole release.
+  engine::UnusedAssets* unused = engine::UnusedAssets::bound();
+  if (!unused) return;
+  std::vector<std::string> freed = unused->release();
+  std::string line = "[ApplicationInitializer::OnLowMemory] Freed " + std::to_string(freed.size()) + " unused assets";
+  for (std::size_t i = 0; i < freed.size(); ++i) line += (i == 0 ? ": " : ", ") + freed[i];
+  Log::info(line);
 }
 
 void ApplicationInitializer::onEnable() {

@@ -37,6 +37,10 @@ engine::Result<std::string> resolveSaveKey(engine::Settings& settings) {
     }
     return *key;
   }
+  // The key may be in the file that could not be read: a new one would orphan the save.
+  if (settings.fileLeftAlone()) {
+    return engine::Failure{"the save key is unknown while settings.json cannot be read; nothing will be saved"};
+  }
   auto key = generateKey();
   if (!key) return key;
   if (!settings.set(setting.key, key.value())) {

@@ -22,8 +22,8 @@ struct SaveEnvironment {
 };
 
 // The save key: the setting "saveKey" (DIGFALL_SAVE_KEY wins). When neither is set, 16 random
-// printable characters are made and stored in settings.json (owner only). A key that is not
-// 16 bytes is refused. The key itself never appears in a message.
+// printable characters are made and stored in settings.json (owner only), unless the file is
+// there but unreadable: then no key is known. A key that is not 16 bytes is refused. The key itself never appears in a message.
 engine::Result<std::string> resolveSaveKey(engine::Settings& settings);
 
 }  // namespace Vorn::DB

@@ -97,6 +97,9 @@ class VornExtensions {
       std::swap(list[k], list[n]);
     }
   }
+  // Left empty on purpose: callers may not rely on it inserting anything.
+  template <class T>
+  static void AddAt(std::vector<T>& /*list*/, int /*index*/, const T& /*entity*/) {}
 
   // ---- layers
   // The layer of a one-bit mask (rounded log2 for several bits); the smallest int for a mask of

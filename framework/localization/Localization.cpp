@@ -1,7 +1,6 @@
 #include "framework/localization/Localization.h"
 
 #include "engine/platform/JavaBridge.h"
-#include "engine/platform/SystemLocale.h"
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
 
@@ -34,14 +33,15 @@ std::string Localization::localized(const std::string& key) {
 }
 
 std::string Localization::languageCountryCode() {
+  _cultureInfo = engine::SystemLocale::fromEnvironment();
   _languageCountryCode = LocalizationInterface::nativeLanguageCountryCode();
   engine::Log::info("[Localization::languageCountryCode] Code: " + _languageCountryCode);
   return _languageCountryCode;
 }
 
 std::string Localization::languageCountryCodeWithIndex(int) {
-  engine::SystemLocale culture = engine::SystemLocale::fromEnvironment();
-  _languageCountryCode = culture.language + "-" + culture.country;
+  _cultureInfo = engine::SystemLocale::fromEnvironment();
+  _languageCountryCode = _cultureInfo.language + "-" + _cultureInfo.country;
   engine::Log::info("[Localization::languageCountryCode] Code: " + _languageCountryCode);
   return _languageCountryCode;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/platform/SystemLocale.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizationData.h"
@@ -41,10 +42,13 @@ class Localization {
   static std::string languageCountryCode();
   static std::string languageCountryCodeWithIndex(int index);
   static const std::string& countryCode() { return _languageCountryCode; }
+  // The desktop's culture as it stood at the last code read.
+  static const engine::SystemLocale& cultureInfo() { return _cultureInfo; }
   static void updateLanguage() {}
 
  private:
   static inline engine::Ref<LocalizationData> _localizationData;
+  static inline engine::SystemLocale _cultureInfo;
   static inline std::string _languageCountryCode;
   static inline LocalizationData::Dictionary _languageDict;
   static inline bool _isLocalizationAvailable = false;

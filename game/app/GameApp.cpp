@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "engine/EngineTypes.h"
@@ -24,6 +25,7 @@ namespace digfall {
 namespace {
 
 constexpr float kHeadlessFrame = 1.f / 60.f;
+constexpr const char* kWindowIcon = "pictures/app_icon.png";
 
 double secondsNow() {
   using namespace std::chrono;
@@ -81,7 +83,14 @@ GameApp::GameApp(const AppOptions& options)
   engine::WindowOptions windowOptions;
   windowOptions.headless = options.headless;
   windowOptions.headlessSize = {options.width, options.height};
+  windowOptions.icon = std::filesystem::path(options.contentDir) / kWindowIcon;
   _window = engine::Window::open(windowOptions);
+  // A window nobody can see could not be closed either: start() ends such a run, and nothing
+  // else (renderer, sound) is set up for it.
+  if (!options.headless && !(_window && _window->onDisplay())) {
+    _window.reset();
+    return;
+  }
   _renderer = _window ? engine::Renderer::create(*_window) : engine::Renderer::createHeadless(windowOptions.headlessSize);
   if (_renderer) {
     _renderer->setTextures(&_textures);
@@ -120,8 +129,8 @@ GameApp::~GameApp() {
 
 bool GameApp::start() {
   // A windowed run without a window would run on unseen and could not be closed.
-  if (!_options.headless && (!_window || _window->headless())) {
-    engine::Log::error("[GameApp::start] no window could be opened (is a display available?); --headless runs without one");
+  if (!_options.headless && !_window) {
+    engine::Log::error("[GameApp::start] no display to open the window on; run with --headless to play without one");
     return false;
   }
   if (!_options.inputScript.empty()) {

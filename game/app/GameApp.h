@@ -19,6 +19,7 @@
 #include "engine/scene/ContentScenes.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneRuntime.h"
+#include "engine/scene/UnusedAssets.h"
 #include "engine/serial/AssetStore.h"
 #include "engine/serial/TypeRegistry.h"
 #include "engine/services/DataFolder.h"
@@ -75,6 +76,7 @@ class GameApp {
   engine::AudioClipCache _clips;
   engine::VideoClipCache _videos;
   engine::FontLibrary _fonts;  // from the font path setting
+  engine::UnusedAssets _unusedAssets{_runtime, &_assets, {&_textures, &_clips, &_videos}};
   engine::Physics2D _physics;
   engine::Physics3D _physics3d;  // adds itself to the runtime's systems
   engine::HttpClient _http;
@@ -98,6 +100,7 @@ class GameApp {
   engine::ScopedBinding<engine::HttpClient> _httpBinding{&_http};
   engine::ScopedBinding<engine::AnalyticsBackend> _analyticsBinding{&_analytics};
   engine::ScopedBinding<engine::FontLibrary> _fontsBinding{&_fonts};
+  engine::ScopedBinding<engine::UnusedAssets> _unusedAssetsBinding{&_unusedAssets};
 };
 
 }  // namespace digfall

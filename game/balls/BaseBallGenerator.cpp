@@ -69,7 +69,11 @@ void BaseBallGenerator::listenForFirstTouch(bool listen) {
 }
 
 void BaseBallGenerator::onTransitionOn(engine::Object*, Vorn::Event<Vorn::ObjectPayload>&) { disableText(); }
-void BaseBallGenerator::onTransitionOff(engine::Object*, Vorn::Event<Vorn::ObjectPayload>&) { enableText(); }
+// The part below the new one is awake but not yet live: its generators have no count to show, and
+// their labels would stand unplaced in the middle of the screen.
+void BaseBallGenerator::onTransitionOff(engine::Object*, Vorn::Event<Vorn::ObjectPayload>&) {
+  if (_isInitialized) enableText();
+}
 
 void BaseBallGenerator::onFirstTouch(engine::Object*, Vorn::Event<Vorn::ObjectPayload>&) {
   engine::CanvasGroup* group = _textCanvasGroup.get();

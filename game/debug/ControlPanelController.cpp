@@ -54,6 +54,7 @@ constexpr std::array kActions{
     NamedAction{"showInterstitial", [](ControlPanelController& c, int) { c.showInterstitial(); }},
     NamedAction{"showBanner", [](ControlPanelController& c, int) { c.showBanner(); }},
     NamedAction{"openConsole", [](ControlPanelController& c, int) { c.openConsole(); }},
+    NamedAction{"raiseLowMemory", [](ControlPanelController& c, int) { c.raiseLowMemory(); }},
     NamedAction{"addSpeed", [](ControlPanelController& c, int) { c.addSpeed(); }},
     NamedAction{"toggleShow", [](ControlPanelController& c, int) { c.toggleShow(); }},
     NamedAction{"hidePanel", [](ControlPanelController& c, int) { c.hidePanel(); }},
@@ -291,6 +292,8 @@ void ControlPanelController::openConsole() {
   hidePanelNoReload();
   console->setVisible(true);
 }
+
+void ControlPanelController::raiseLowMemory() { gameObject().runtime().notifyLowMemory(); }
 
 void ControlPanelController::addSpeed() {
   float scale = engine::Time::timeScale() + 1.f;

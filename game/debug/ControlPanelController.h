@@ -47,6 +47,8 @@ class ControlPanelController : public engine::Component {
   void showInterstitial();
   void showBanner();
   void openConsole();
+  // The desktop never reports low memory: this raises the notice, freeing the unused assets.
+  void raiseLowMemory();
   void addSpeed();
   void toggleShow();
   void hidePanel();

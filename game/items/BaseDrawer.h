@@ -25,6 +25,11 @@ class BaseDrawer : public engine::Component {
     if (_isActivated) onDrawLogic();
   }
   virtual void onDrawLogic() {}
+  // Pointer notices on the drawer's own object; the tools take their touches through their
+  // controllers, so these stay empty.
+  virtual void OnMouseDown() {}
+  virtual void OnMouseUp() {}
+  virtual void OnMouseMove() {}
 
   bool _isActivated = false;
   engine::Ref<IClipArea> _clipArea;

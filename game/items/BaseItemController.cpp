@@ -57,15 +57,18 @@ void BaseItemController::onMouseDown() {
 }
 
 void BaseItemController::onMouseMove() {
+  GameStateSO* state = gameState();
+  bool startedOverUI = state && state->touchStartOverUIWidget;
   if (_isTouchStarted) {
-    GameStateSO* state = gameState();
-    if (state && state->touchStartOverUIWidget) return;
+    if (startedOverUI) return;
     controlLogic();
     if (IItem* item = _item.get()) item->updateFromController();
     return;
   }
+  // A finger already down when the tool became active starts its press now; one that came down on
+  // a popup or a button stays off the level even when it slides onto it.
   IItem* item = _item.get();
-  if (item && item->isSelected()) onMouseDown();
+  if (item && item->isSelected() && !startedOverUI) onMouseDown();
 }
 
 void BaseItemController::onMouseUp() {

@@ -18,7 +18,8 @@ namespace VornCore {
 //   press   outside UI: one heavy pulse, the hold timer starts, "ITEM_CONTROLLER_MOUSE_DOWN";
 //           over UI: only remembered in GameStateSO.touchStartOverUIWidget.
 //   hold    a started press aims (controlLogic, then the tool's updateFromController); without a
-//           started press a selected tool starts one now (a finger already down at selection).
+//           started press a selected tool starts one now (a finger already down at selection),
+//           unless that finger came down over UI: sliding off a button onto the level aims nothing.
 //   release cancel when, first hit wins: over the cancel zone, the press began over UI, over UI
 //           now, held shorter than ConfigSO.minRequiredTimeToShoot; else use. Then
 //           "ITEM_CONTROLLER_MOUSE_UP". The press is over after every release, so a stale press

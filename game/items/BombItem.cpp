@@ -5,6 +5,18 @@
 
 namespace VornCore {
 
+void BombItem::onEnable() {
+  ThrownItem::onEnable();
+  Vorn::VornExtensions::addListener(this, Events::CANCEL_ITEM_UI_POINTER_ENTER, &BombItem::onCancelZoneEnter);
+  Vorn::VornExtensions::addListener(this, Events::CANCEL_ITEM_UI_POINTER_EXIT, &BombItem::onCancelZoneExit);
+}
+
+void BombItem::onDisable() {
+  Vorn::VornExtensions::removeListener(this, Events::CANCEL_ITEM_UI_POINTER_ENTER, &BombItem::onCancelZoneEnter);
+  Vorn::VornExtensions::removeListener(this, Events::CANCEL_ITEM_UI_POINTER_EXIT, &BombItem::onCancelZoneExit);
+  ThrownItem::onDisable();
+}
+
 void BombItem::landed() {
   _isMovementActive = false;
   transform().setPosition(_targetPosition);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/events/Event.h"
+#include "framework/events/EventPayloads.h"
 #include "game/items/ThrownItem.h"
 
 namespace VornCore {
@@ -9,8 +11,16 @@ namespace VornCore {
 // circle are pushed away from the landing point.
 class BombItem : public ThrownItem {
  protected:
+  void onEnable() override;
+  void onDisable() override;
   void spin() override { spinAbout({1.f, 0.f, 0.f}); }
   void landed() override;
+
+ private:
+  // The cancel zone's notices are heard while enabled but change nothing: the controller reads
+  // the zone from the run state when the finger lifts.
+  void onCancelZoneEnter(engine::Object*, Vorn::Event<Vorn::ObjectPayload>&) {}
+  void onCancelZoneExit(engine::Object*, Vorn::Event<Vorn::ObjectPayload>&) {}
 };
 
 }  // namespace VornCore

@@ -118,6 +118,10 @@ void ThrownItem::onDestroy() {
   _scaleSequence.kill();
 }
 
+void ThrownItem::OnMaxAngularSpeed(float value) {
+  if (engine::Rigidbody* body = _rb.get()) body->setMaxAngularVelocity(value);
+}
+
 void ThrownItem::serialize(engine::Archive& ar) {
   BaseItem::serialize(ar);
   ar("_speed", _speed);

@@ -34,6 +34,8 @@ class ThrownItem : public BaseItem {
   AwakeCircleClipper* clipper() const { return _clipper.get(); }
   // The designer radius of the circle: the explosion radius.
   float radius() const;
+  // Caps the body's spin (for tuning in a running scene; the tools without a body ignore it).
+  void OnMaxAngularSpeed(float value);
 
   void serialize(engine::Archive& ar) override;
 

@@ -61,7 +61,9 @@ void Controller::debugControlSceneWithKeys() {
 }
 
 void Controller::onPress() {
-  if (_isFirstTouchEventSent) return;
+  // A press on a popup or a HUD button is no touch of the level: closing the new-tool popup must
+  // leave the ball counts up for the player to read.
+  if (_isFirstTouchEventSent || CrossInput::IsPointerOverGameObject()) return;
   _isFirstTouchEventSent = true;
   Vorn::Event<Vorn::ObjectPayload> event(Events::LEVEL_PART_FIRST_TOUCH_EVENT, Vorn::ObjectPayload(this));
   VornExtensions::dispatchEvent(this, event);

@@ -34,7 +34,7 @@ void Level::initialize(VornCore::LevelSO* levelSO) {
   float offset = 0.f;
   for (std::size_t i = 0; i < _levelDatas.size(); ++i) {
     const VornCore::LevelPartData& record = _levelDatas[i];
-    std::string where = levelSO ? levelSO->name() + ".levelDatas[" + std::to_string(i) + "]" : "level";
+    std::string where = levelSO->name() + ".levelDatas[" + std::to_string(i) + "]";
     if (!record.levelPartPrefab) {
       engine::Log::error("[Level::initialize] " + where + ".levelPartPrefab is missing: the part is skipped");
       continue;
@@ -53,7 +53,11 @@ void Level::initialize(VornCore::LevelSO* levelSO) {
     offset += part->height();
   }
   if (_levelParts.empty()) {
-    engine::Log::error("[Level::initialize] the level has no playable part");
+    // The file is what a designer opens to mend it; a level made at run time has only its name.
+    std::string source = !levelSO                          ? std::string("no level asset")
+                         : levelSO->contentPath().empty() ? levelSO->name()
+                                                          : levelSO->contentPath();
+    engine::Log::error("[Level::initialize] " + source + ": the level has no playable part");
     return;
   }
   _activeLevelPart = _levelParts.front();

@@ -48,8 +48,10 @@ int LevelManager::tutorialIndex() const { return _dataSO ? std::max(0, _dataSO->
 
 bool LevelManager::isTutorialLevel() const { return tutorialIndex() < int(_tutorialLevels.size()); }
 
-std::string LevelManager::levelTitle() const {
-  return isTutorialLevel() ? "Tutorial" : "LEVEL " + std::to_string(level());
+std::string LevelManager::levelTitle() const { return levelTitle(level(), isTutorialLevel()); }
+
+std::string LevelManager::levelTitle(int level, bool tutorial) {
+  return tutorial ? "TUTORIAL" : "LEVEL " + std::to_string(level);
 }
 
 int LevelManager::getLevelIndex() {

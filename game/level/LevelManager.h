@@ -29,6 +29,8 @@ class LevelManager : public Vorn::BaseSingleton<LevelManager>, public VornCore::
   int level() const;
   bool isTutorialLevel() const;
   std::string levelTitle() const;
+  // The words every menu names a level by: "TUTORIAL" for a tutorial level, else "LEVEL n".
+  static std::string levelTitle(int level, bool tutorial);
   int getLevelIndex();
   void uncheckVideoTutorialIfAllLevelsCompleted();
 

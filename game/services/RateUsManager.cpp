@@ -44,8 +44,10 @@ void RateUsManager::showRateUs() {
     engine::Log::error("[RateUsManager] no saved progress (_dataSO) linked: no prompt");
     return;
   }
-  if (data->isRated) return;
-  if (isPromptLevel(data->level, _minLevelRequirement, data->levelFreq)) showFakeRateUs();
+  if (data->isRated || data->level == _promptedLevel) return;
+  if (!isPromptLevel(data->level, _minLevelRequirement, data->levelFreq)) return;
+  _promptedLevel = data->level;
+  showFakeRateUs();
 }
 
 void RateUsManager::showFakeRateUs() {

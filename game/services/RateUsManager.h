@@ -44,4 +44,6 @@ class RateUsManager : public Vorn::SingletonDontDestroy<RateUsManager> {
   engine::Ref<engine::Template> _rateUsPrefab;
   bool _iosFakeRateUs = false;
   int _minLevelRequirement = 0;
+  // The level the prompt last opened on: retrying that level does not ask again.
+  int _promptedLevel = 0;
 };

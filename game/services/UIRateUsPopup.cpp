@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/platform/OpenUrl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/serial/Archive.h"
@@ -63,3 +64,9 @@ void UIRateUsPopup::onClosePressed() {
 }
 
 void UIRateUsPopup::close() { gameObject().runtime().destroy(&gameObject()); }
+
+void UIRateUsPopup::showStore() {
+  const std::string address;
+  engine::Log::info("[Rate Us] Opening store page: " + address);
+  engine::openUrl(address);
+}

@@ -15,6 +15,9 @@ class UIRateUsPopup : public engine::Component {
   void onRatePressed();
   void onClosePressed();
   void close();
+  // The popup holds no store address (the manager opens the store page): the empty one it hands
+  // the platform is refused there.
+  void showStore();
 
   int currentStars() const { return _currentStars; }
   engine::Button* rateButton() const { return _rateButton.get(); }

@@ -9,6 +9,7 @@ void MainMenuCanvasUI::serialize(engine::Archive& ar) {
   ar("_levelText", _levelText);
   ar("_dataSO", _dataSO);
   ar("_playButton", _playButton);
+  ar("_tutorialLevelCount", _tutorialLevelCount);
 }
 
 void MainMenuCanvasUI::onEnable() {
@@ -25,9 +26,9 @@ void MainMenuCanvasUI::refresh() {
   engine::Text* text = _levelText.get();
   if (!text) return;
   if (LevelManager* levelManager = LevelManager::instance())
-    text->setText("Level " + std::to_string(levelManager->level()));
+    text->setText(levelManager->levelTitle());
   else if (DataSO* data = _dataSO.get())
-    text->setText("Level " + std::to_string(data->level));
+    text->setText(LevelManager::levelTitle(data->level, data->tutorialIndex < _tutorialLevelCount));
 }
 
 void MainMenuCanvasUI::onPlayButtonAction() { VornCore::loadMenuScene(Scenes::GameScene); }

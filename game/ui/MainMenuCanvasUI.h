@@ -7,8 +7,9 @@
 #include "game/data/DataSO.h"
 #include "game/ui/ButtonClickLink.h"
 
-// The main menu: shows the level to play and starts the game. The level manager lives in the game
-// scene, so from the start the number comes from the saved progress itself.
+// The main menu: names the level Play opens and starts the game. The level manager lives in the
+// game scene, so from the start the title comes from the saved progress itself, with the number
+// of tutorial levels the game scene's level manager deals first.
 class MainMenuCanvasUI : public engine::Component {
  public:
   void refresh();
@@ -24,5 +25,6 @@ class MainMenuCanvasUI : public engine::Component {
   engine::Ref<engine::Text> _levelText;
   engine::Ref<DataSO> _dataSO;
   engine::Ref<engine::Button> _playButton;
+  int _tutorialLevelCount = 0;
   VornCore::ButtonClickLink _playClick;
 };

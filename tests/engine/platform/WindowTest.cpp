@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/platform/OpenUrl.h"
+#include "engine/render/Texture.h"
 #include "engine/services/Log.h"
+#include "tests/support/TempFolder.h"
 
 using engine::ScreenSize;
 using engine::Window;
@@ -35,18 +37,43 @@ TEST(Window, HeadlessDefaultsToReferenceSize) {
   EXPECT_EQ(window->size(), Window::kReferenceSize);
 }
 
-TEST(Window, WindowedOnDummyDriverFitsTheDisplay) {
+// The tests run on SDL's dummy video driver: a window is made there, but nobody can see it.
+TEST(Window, WindowedOnDummyDriverFitsTheDisplayButIsNotOnOne) {
   engine::WindowOptions options;
   options.headless = false;
   auto window = Window::open(options);
   if (!window) GTEST_SKIP() << "no video driver here";
   EXPECT_FALSE(window->headless());
+  EXPECT_FALSE(window->onDisplay()) << "the dummy driver shows nothing";
   const ScreenSize size = window->size();
   EXPECT_GT(size.width, 0);
   EXPECT_LE(size.height, Window::kReferenceSize.height);
   EXPECT_NEAR(size.width / static_cast<float>(size.height), 1080.f / 1920.f, 0.01f);
   EXPECT_EQ(window->safeArea(), (engine::ScreenRect{0, 0, size.width, size.height}));
   window->pumpEvents();
+
+  auto headless = Window::open({});
+  ASSERT_TRUE(headless);
+  EXPECT_FALSE(headless->onDisplay());
+}
+
+TEST(Window, TheIconIsSetFromAPictureAndAMissingOneOnlyCostsTheIcon) {
+  test::TempFolder folder;
+  const std::vector<std::uint8_t> pixels(32 * 32 * 4, 200);
+  ASSERT_TRUE(engine::writePng(folder / "icon.png", 32, 32, pixels));
+  struct Case {
+    const char* file;
+    bool warned;
+  };
+  for (const Case& c : {Case{"icon.png", false}, Case{"missing.png", true}}) {
+    engine::WindowOptions options;
+    options.headless = false;
+    options.icon = folder / c.file;
+    engine::Log::Capture log;
+    auto window = Window::open(options);
+    if (!window) GTEST_SKIP() << "no video driver here";
+    EXPECT_EQ(log.contains("No window icon"), c.warned) << c.file << "\n" << log.text();
+  }
 }
 
 TEST(Window, FitToBounds) {

@@ -1,5 +1,6 @@
 #include "engine/render/RenderContext.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -88,6 +89,60 @@ TEST_F(RenderContextTest, AxisAlignedPicturesKeepTheirTintAndTransparency) {
     for (const Case& c : cases) context.drawTexture(*c.texture, c.where, c.tint);
   });
   for (const Case& c : cases) EXPECT_EQ(pixelAt(c.x, c.y), test::rgba(c.expected)) << c.x << "," << c.y;
+}
+
+// The headless frame blends translucent fills itself: every channel must come out as SDL's own
+// software renderer would have blended it, alpha included, inside the clip rect only.
+TEST_F(RenderContextTest, TranslucentFillsBlendAsSdlDoes) {
+  const int w = kSize.width, h = kSize.height;
+  // Columns of every shade and transparency under rows of fills of every alpha and colour.
+  auto column = [](int x) { return std::array<Uint8, 4>{Uint8(x * 2), Uint8(255 - x * 2), Uint8(x * 37), Uint8(x * 7 + 3)}; };
+  auto row = [](int y) { return std::array<Uint8, 4>{Uint8(y * 13), Uint8(y * 29), Uint8(255 - y), Uint8(y * 255 / 159)}; };
+  const SDL_Rect clip{10, 20, 70, 90};  // rows from the top, as SDL counts them
+  auto drawWithSdl = [&](SDL_Renderer* sdl) {
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+    SDL_RenderClear(sdl);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    for (int x = 0; x < w; ++x) {
+      auto c = column(x);
+      SDL_SetRenderDrawColor(sdl, c[0], c[1], c[2], c[3]);
+      SDL_Rect line{x, 0, 1, h};
+      SDL_RenderFillRect(sdl, &line);
+    }
+    for (int y = 0; y < h; ++y) {
+      if (y == h / 2) SDL_RenderSetClipRect(sdl, &clip);
+      auto c = row(y);
+      SDL_SetRenderDrawColor(sdl, c[0], c[1], c[2], c[3]);
+      SDL_Rect line{0, h - 1 - y, w, 1};
+      SDL_RenderFillRect(sdl, &line);
+    }
+  };
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_TRUE(surface);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_TRUE(sdl);
+  drawWithSdl(sdl);
+  SDL_RenderFlush(sdl);
+
+  auto color = [](std::array<Uint8, 4> c) { return Color{c[0] / 255.f, c[1] / 255.f, c[2] / 255.f, c[3] / 255.f}; };
+  renderer->addOverlayPass([&](engine::RenderContext& context) {
+    context.clear({0.f, 0.f, 0.f, 0.f});
+    for (int x = 0; x < w; ++x) context.fillRect({float(x), 0.f, 1.f, float(h)}, color(column(x)));
+    for (int y = 0; y < h; ++y) {
+      if (y == h / 2) context.setClipRect(PixelRect{float(clip.x), float(h - clip.y - clip.h), float(clip.w), float(clip.h)});
+      context.fillRect({0.f, float(y), float(w), 1.f}, color(row(y)));
+    }
+  });
+  renderer->requestFrame();
+  runtime.frame(1.f / 60.f);
+  std::vector<std::uint8_t> ours = renderer->readPixels();
+  int differing = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w * 4; ++x)
+      differing += ours[std::size_t(y * w * 4 + x)] != static_cast<const Uint8*>(surface->pixels)[y * surface->pitch + x];
+  EXPECT_EQ(differing, 0);
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace

@@ -96,6 +96,34 @@ TEST_F(SettingsTest, UnreadableFileIsLoggedAndNeverOverwritten) {
   EXPECT_EQ(engine::readFile(file), text);
 }
 
+// The file holds the save key: one that other users could read is made owner-only once, and a
+// link is never followed to change the file it points to.
+TEST_F(SettingsTest, AFileOthersCanReadIsMadeOwnerOnly) {
+  const fs::path file = folder.root() / "settings.json";
+  writeFile(R"({"fontPath": "/f.ttf"})");
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  const fs::path linked = tmp / "elsewhere.json";
+  ASSERT_TRUE(engine::writeAtomically(linked, "{}"));
+  fs::permissions(linked, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  {
+    engine::Log::Capture log;
+    engine::Settings settings(folder);
+    EXPECT_EQ(settings.get("fontPath", ""), "/f.ttf");
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(log.lines().size(), 1u) << log.text();
+    EXPECT_TRUE(log.contains("now readable by its owner only")) << log.text();
+  }
+  {
+    engine::Log::Capture log;
+    engine::Settings again(folder);
+    EXPECT_TRUE(log.lines().empty()) << log.text();
+  }
+  fs::remove(file);
+  fs::create_symlink(linked, file);
+  engine::Settings throughLink(folder);
+  EXPECT_NE(fs::status(linked).permissions() & fs::perms::others_read, fs::perms::none);
+}
+
 TEST_F(SettingsTest, FailedWriteKeepsPreviousValue) {
   engine::Settings settings(folder);
   ASSERT_TRUE(settings.set("backendUrl", "https://a"));

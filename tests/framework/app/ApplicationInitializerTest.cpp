@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneRuntime.h"
+#include "engine/scene/UnusedAssets.h"
 #include "engine/services/Log.h"
 #include "engine/time/Time.h"
 #include "framework/app/ApplicationInitializer.h"
@@ -74,6 +75,20 @@ TEST(ApplicationInitializerTest, StartUpRunsInItsOrder) {
                                       "Loaded scene: Other mode: Additive",
                                       // Both scenes' listeners hear it.
                                       "SceneLoaded Other from initializer", "SceneLoaded Other from initializer"}));
+}
+
+// With the app's asset release bound, the notice frees what nothing uses and says what went.
+TEST(ApplicationInitializerTest, LowMemoryReleasesTheUnusedAssets) {
+  engine::SceneRuntime runtime;
+  StartScene source;
+  runtime.setSceneSource(&source);
+  runtime.loadScene("Start");
+  engine::UnusedAssets unused(runtime, nullptr, {});
+  engine::ScopedBinding<engine::UnusedAssets> binding(&unused);
+  engine::Log::Capture log;
+  runtime.notifyLowMemory();
+  EXPECT_EQ(linesOf(log), (std::vector<std::string>{"[ApplicationInitializer::OnLowMemory]",
+                                                    "[ApplicationInitializer::OnLowMemory] Freed 0 unused assets"}));
 }
 
 }  // namespace

@@ -73,4 +73,25 @@ TEST_F(SaveEnvironmentTest, AnUnreadableSettingsFileStopsSavingAndKeepsItsKey) {
   EXPECT_EQ(engine::readFile(temp / "settings.json"), text);
 }
 
+// A settings.json that is a link to a file now gone, or a folder, is no missing file: the key it
+// held may come back, so no new key is made and nothing takes the entry's place.
+TEST_F(SaveEnvironmentTest, ADanglingLinkOrAFolderAsSettingsIsNeverReplaced) {
+  namespace fs = std::filesystem;
+  const fs::path entry = temp / "settings.json";
+  for (const char* kind : {"dangling link", "folder"}) {
+    SCOPED_TRACE(kind);
+    fs::remove_all(entry);
+    if (std::string(kind) == "folder") fs::create_directory(entry);
+    else fs::create_symlink(temp / "moved-away.json", entry);
+    engine::Log::Capture log;
+    engine::Settings settings(folder);
+    EXPECT_TRUE(log.contains("settings.json' cannot be read; ignoring it and leaving it as it is")) << log.text();
+    auto key = Vorn::DB::resolveSaveKey(settings);
+    EXPECT_FALSE(key);
+    EXPECT_NE(key.error().find("nothing will be saved"), std::string::npos) << key.error();
+    EXPECT_EQ(fs::symlink_status(entry).type(), std::string(kind) == "folder" ? fs::file_type::directory : fs::file_type::symlink);
+    EXPECT_FALSE(fs::exists(temp / "moved-away.json"));
+  }
+}
+
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/core/ScopedBinding.h"
 #include "engine/platform/RecordingJavaBridge.h"
@@ -90,6 +93,20 @@ TEST(LocalizationTest, InitReadsTheDeviceLocaleAndLookupsFallBackToTheKey) {
   EXPECT_EQ(Vorn::Localization::localized("PLAY"), "JOUER");
   EXPECT_EQ(Vorn::Localization::localized("LEVEL"), "LEVEL");
   EXPECT_EQ(Vorn::Localization::localized("ORPHAN"), "ORPHAN");
+}
+
+// The code with an index comes from the desktop's own culture, which is kept for later reads.
+TEST(LocalizationTest, TheCodeWithAnIndexIsTheCultureOfTheDesktop) {
+  const char* before = std::getenv("LC_ALL");
+  std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+  ::setenv("LC_ALL", "pt_BR.UTF-8", 1);
+  EXPECT_EQ(Vorn::Localization::languageCountryCodeWithIndex(3), "pt-BR");
+  EXPECT_EQ(Vorn::Localization::cultureInfo(), (engine::SystemLocale{"pt", "BR"}));
+  if (saved) {
+    ::setenv("LC_ALL", saved->c_str(), 1);
+  } else {
+    ::unsetenv("LC_ALL");
+  }
 }
 
 }  // namespace

@@ -54,6 +54,24 @@ TEST(GameApp, AStartSceneWithContentErrorsEndsTheRunWithAnError) {
   EXPECT_TRUE(capture.contains("[GameApp::start] the start scene 'Broken' could not be loaded")) << capture.text();
 }
 
+// The tests run on SDL's dummy video driver, as a desktop without a display falls back to its
+// off-screen one: a windowed run there would go on unseen, for ever.
+TEST(GameApp, AWindowedRunWithoutADisplayEndsWithOneLineNamingHeadless) {
+  test::TempFolder data;
+  digfall::AppOptions options = test::HeadlessGame::options("Start", {}, data);
+  options.headless = false;
+  options.frames = 5;
+  engine::Log::Capture capture;
+  digfall::GameApp app(options);
+  EXPECT_EQ(app.run(), 1);
+  std::vector<engine::LogEntry> errors;
+  for (const engine::LogEntry& line : capture.lines())
+    if (line.level != engine::LogLevel::Info) errors.push_back(line);
+  ASSERT_EQ(errors.size(), 1u) << capture.text();
+  EXPECT_NE(errors[0].text.find("no display"), std::string::npos) << errors[0].text;
+  EXPECT_NE(errors[0].text.find("--headless"), std::string::npos) << errors[0].text;
+}
+
 // Only a regular file of sane size is an input script: anything else ends the run at once with
 // one error line, before it could block on a FIFO or read a device without end.
 TEST(GameApp, AnInputScriptThatIsNotARegularFileEndsTheRunWithOneLine) {

@@ -115,12 +115,16 @@ TEST_F(BallGeneratorTest, ZeroBallsCarvesThePocketAndShowsZero) {
 }
 
 TEST_F(BallGeneratorTest, TheLabelHidesDuringPartTransitionsAndFadesAfterTheFirstTouch) {
+  // One of the part below, awake but not live until its part activates.
+  makeGenerator({2.5f, 5.5f, 0.f}, 3);
+  engine::Text* waiting = label;
   CircleBallGenerator* generator = makeGenerator({5.5f, 5.5f, 0.f}, 1);
   generator->initialize(*terrain);
   world.raise(Events::NEXT_LEVEL_PART_TRANSITION_ON, Vorn::ObjectPayload());
   EXPECT_FALSE(label->gameObject().activeSelf());
   world.raise(Events::NEXT_LEVEL_PART_TRANSITION_OFF, Vorn::ObjectPayload());
   EXPECT_TRUE(label->gameObject().activeSelf());
+  EXPECT_FALSE(waiting->gameObject().activeSelf()) << "a generator that is not live shows no count";
   auto* group = label->getComponent<engine::CanvasGroup>();
   world.raise(Events::LEVEL_PART_FIRST_TOUCH_EVENT, Vorn::ObjectPayload());
   world.seconds(0.4f);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/serial/FieldAccess.h"
+#include "framework/events/Dispatcher.h"
 #include "game/items/BallisticArc.h"
 #include "game/items/BombItem.h"
 #include "game/items/DirectionalDrillItem.h"
@@ -87,6 +89,21 @@ TEST_F(ThrownItemTest, BombCarvesOnceWhereItLandsThenPushesTheBalls) {
   EXPECT_NEAR(centre->velocity().magnitude(), 0.f, 1e-4f);
   EXPECT_NEAR(half->velocity().x, 1.25f, 0.05f);
   EXPECT_NEAR(rim->velocity().magnitude(), 0.f, 0.02f);
+}
+
+// The bomb hears the cancel zone only while its object is active.
+TEST_F(ThrownItemTest, BombListensToTheCancelZoneWhileEnabled) {
+  auto* bomb = toolOf<VornCore::BombItem>(platformWith({"Bomb"}, *terrain));
+  auto heard = [&](Vorn::EventName name) {
+    auto ids = Vorn::Dispatcher::instance()->listenersOf(name);
+    return std::find(ids.begin(), ids.end(), bomb->gameObject().id()) != ids.end();
+  };
+  for (auto name : {Events::CANCEL_ITEM_UI_POINTER_ENTER.name, Events::CANCEL_ITEM_UI_POINTER_EXIT.name}) {
+    bomb->gameObject().setActive(true);
+    EXPECT_TRUE(heard(name)) << name;
+    bomb->gameObject().setActive(false);
+    EXPECT_FALSE(heard(name)) << name;
+  }
 }
 
 TEST_F(ThrownItemTest, PushFactorTable) {

@@ -70,7 +70,7 @@ TEST_F(LevelManagerTest, ChoiceByProgressTable) {
     int levelIndex;  // from getLevelIndex
   };
   const Case cases[] = {
-      {0, 1, "Tutorial", 0}, {-3, 1, "Tutorial", 0}, {2, 1, "LEVEL 1", 0}, {2, 20, "LEVEL 20", 19},
+      {0, 1, "TUTORIAL", 0}, {-3, 1, "TUTORIAL", 0}, {2, 1, "LEVEL 1", 0}, {2, 20, "LEVEL 20", 19},
       {2, 21, "LEVEL 21", 1}, {2, 30, "LEVEL 30", 0},
   };
   build(2, 20);
@@ -78,7 +78,7 @@ TEST_F(LevelManagerTest, ChoiceByProgressTable) {
     data.tutorialIndex = c.tutorialIndex;
     data.level = c.level;
     EXPECT_EQ(manager->levelTitle(), c.title) << c.level;
-    EXPECT_EQ(manager->isTutorialLevel(), std::string(c.title) == "Tutorial");
+    EXPECT_EQ(manager->isTutorialLevel(), std::string(c.title) == "TUTORIAL");
     EXPECT_EQ(manager->getLevelIndex(), c.levelIndex) << c.level;
   }
   data.tutorialIndex = 2;

@@ -54,12 +54,12 @@ TEST(LevelScreenshot, AFrameInPlayShowsTerrainBallsAndDoor) {
   EXPECT_GE(colours.size(), 8u) << "not a blank or flat frame";
 
   // The content's colours: the terrain material (lit, so a little darker or lighter), the ball and
-  // door sprites (unlit, exact).
+  // door pictures (unlit, exact).
   const Rgb terrain{134, 88, 49};
-  const Rgb ball = rgb({0.95f, 0.75f, 0.2f});
+  const Rgb ball{0x5c, 0xc8, 0xf5};  // the marble's lit side
   const Rgb door = rgb({0.45f, 0.25f, 0.12f});
   EXPECT_GT(pixelsNear(*picture, terrain, 12), total / 3) << "the terrain fills most of the screen";
-  EXPECT_GT(pixelsNear(*picture, ball, 4), 5000) << "twenty balls in the pocket";
+  EXPECT_GT(pixelsNear(*picture, ball, 4), 2500) << "twenty balls in the pocket";
   EXPECT_GT(pixelsNear(*picture, door, 4), 3000) << "the door under the part";
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/data/DataSO.h"
 #include "game/services/UIRateUsPopup.h"
 #include "engine/serial/FieldAccess.h"
+#include "tests/support/ContentJson.h"
 #include "tests/support/TestWorld.h"
 
 TEST(RateUsPromptRuleTest, PromptLevels) {
@@ -122,6 +124,14 @@ TEST_F(RateUsManagerTest, ClosingReportsNotRated) {
   EXPECT_TRUE(opened.empty());
 }
 
+TEST_F(RateUsManagerTest, ThePopupsOwnStorePageIsEmptyAndOpensNothing) {
+  engine::Log::Capture log;
+  makePopup()->showStore();
+  EXPECT_TRUE(log.contains("[Rate Us] Opening store page: "));
+  EXPECT_TRUE(opened.empty());
+  EXPECT_FALSE(data.isRated);
+}
+
 TEST_F(RateUsManagerTest, LevelLoadedPromptsOnlyAtQualifyingLevelsUntilRated) {
   auto promptsAt = [&](int level) {
     data.level = level;
@@ -132,8 +142,38 @@ TEST_F(RateUsManagerTest, LevelLoadedPromptsOnlyAtQualifyingLevelsUntilRated) {
     return log.contains("no popup template");
   };
   EXPECT_TRUE(promptsAt(5));
+  EXPECT_FALSE(promptsAt(5)) << "a retry of the level the prompt opened on";
   EXPECT_FALSE(promptsAt(6));
   EXPECT_TRUE(promptsAt(8));
   data.isRated = true;
-  EXPECT_FALSE(promptsAt(8));
+  EXPECT_FALSE(promptsAt(11));
+}
+
+// The prompt must not open over another introduction: a level that opens a new tool's video
+// tutorial, the level that brings in the shake button with its hint, or the switch hint's level.
+// The tutorial levels count as saved level 1. Past the numbered levels the video tutorials are
+// switched off, so only the hint levels matter there.
+TEST(RateUsPromptRuleTest, TheDesignersLevelsMissEveryLevelThatIntroducesSomething) {
+  int minLevel = test::componentFields(test::contentFile("scenes/Start.json"), "RateUsManager")["_minLevelRequirement"];
+  int freq = test::contentFile("data/DataSO.json")["fields"]["levelFreq"];
+  nlohmann::json config = test::contentFile("data/ConfigSO.json")["fields"];
+  int shakeLevel = config["minimumShakeButtonLevel"];
+  int switchHintLevel = config["switchButtonHintLevel"];
+  std::vector<std::string> levels = test::componentFields(test::contentFile("scenes/Game Scene.json"), "LevelManager")["_levels"];
+  ASSERT_EQ(levels.size(), 20u);
+
+  std::set<int> busy = {1, shakeLevel, switchHintLevel};
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    if (test::contentFile(levels[i])["fields"].value("hasVideoTutorial", false)) busy.insert(int(i) + 1);
+  EXPECT_TRUE(busy.count(5) && busy.count(7) && busy.count(9) && busy.count(11) && busy.count(13))
+      << "the tools' levels are read from the level assets";
+
+  std::vector<int> prompts;
+  for (int level = 1; level <= 100; ++level) {
+    if (!RateUsManager::isPromptLevel(level, minLevel, freq)) continue;
+    prompts.push_back(level);
+    EXPECT_EQ(busy.count(level), 0u) << "the prompt opens at level " << level << ", which introduces something";
+  }
+  EXPECT_FALSE(prompts.empty()) << "the prompt is never shown";
+  EXPECT_LE(prompts.front(), int(levels.size())) << "the prompt first opens within the numbered levels";
 }

@@ -9,6 +9,7 @@
 #include "game/data/DataSO.h"
 #include "game/level/LevelManager.h"
 #include "game/ui/MainMenuCanvasUI.h"
+#include "tests/support/ContentJson.h"
 #include "tests/support/GameplayWorld.h"
 
 namespace {
@@ -23,16 +24,34 @@ class MainMenuCanvasUITest : public ::testing::Test, public test::GameplayWorld 
   DataSO* data = nullptr;
 };
 
-TEST_F(MainMenuCanvasUITest, ShowsTheSavedLevelWithOrWithoutALevelManager) {
-  data->level = 7;
+// It names what Play opens, in the words the game scene's title uses.
+TEST_F(MainMenuCanvasUITest, NamesTheLevelPlayOpensWithOrWithoutALevelManager) {
+  data->level = 1;
+  data->tutorialIndex = 0;
   engine::GameObject* menu = instantiate("templates/ui/MainMenuCanvas.json");
-  EXPECT_EQ(levelText(menu)->text(), "Level 7") << "the main scene has no level manager";
+  EXPECT_EQ(levelText(menu)->text(), "TUTORIAL") << "a fresh save opens the first tutorial level";
+  data->tutorialIndex = 1;
+  menu->getComponent<MainMenuCanvasUI>()->refresh();
+  EXPECT_EQ(levelText(menu)->text(), "TUTORIAL");
+  data->tutorialIndex = 2;
+  data->level = 7;
+  menu->getComponent<MainMenuCanvasUI>()->refresh();
+  EXPECT_EQ(levelText(menu)->text(), "LEVEL 7") << "the main scene has no level manager";
 
   LevelManager* levels = runtime.createObject("LevelManager")->addComponent<LevelManager>();
   engine::setField(*levels, "_dataSO", "data/DataSO.json", &assets);
   data->level = 9;
   menu->getComponent<MainMenuCanvasUI>()->refresh();
-  EXPECT_EQ(levelText(menu)->text(), "Level 9");
+  EXPECT_EQ(levelText(menu)->text(), "LEVEL 9");
+}
+
+// The menu counts the tutorial levels itself; it must count the ones the game scene deals.
+TEST_F(MainMenuCanvasUITest, CountsAsManyTutorialLevelsAsTheGameSceneDeals) {
+  engine::GameObject* menu = instantiate("templates/ui/MainMenuCanvas.json");
+  std::size_t tutorials =
+      test::componentFields(test::contentFile("scenes/Game Scene.json"), "LevelManager")["_tutorialLevels"].size();
+  ASSERT_GT(tutorials, 0u);
+  EXPECT_EQ(engine::getField(*menu->getComponent<MainMenuCanvasUI>(), "_tutorialLevelCount"), tutorials);
 }
 
 TEST_F(MainMenuCanvasUITest, WithNeitherItKeepsItsOwnTextAndPlayStillLoadsTheGame) {

@@ -1,0 +1,188 @@
+#include "engine/render/SoftwareRaster.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace engine::raster {
+
+namespace {
+
+// x / 255 for x <= 255 * 255, as SDL divides.
+constexpr std::uint32_t divide255(std::uint32_t x) { return (x + 1u + (x >> 8)) >> 8; }
+
+// d * keep / 255 for every channel of a pixel, two channels a multiply.
+inline std::uint32_t scaled(std::uint32_t d, std::uint32_t keep) {
+  const std::uint32_t rb = (d & 0x00FF00FFu) * keep, ga = ((d >> 8) & 0x00FF00FFu) * keep;
+  const std::uint32_t rbOut = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+  const std::uint32_t gaOut = ((ga + 0x00010001u + ((ga >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+  return rbOut | gaOut << 8;
+}
+
+// SDL's blend of a source of alpha a: each colour channel c * a / 255 + d * (255 - a) / 255,
+// alpha a + d * (255 - a) / 255. add is the first part of every channel.
+inline std::uint32_t premultiplied(std::uint32_t rgba) {
+  const std::uint32_t a = rgba >> 24;
+  std::uint32_t add = a << 24;
+  for (int shift = 0; shift < 24; shift += 8) add |= divide255(((rgba >> shift) & 0xFFu) * a) << shift;
+  return add;
+}
+
+std::uint32_t* row(const Frame& frame, int y) { return frame.pixels + std::ptrdiff_t(y) * frame.pitch; }
+
+// ---- triangles, as SDL_SW_FillTriangle finds their pixels: corners on whole pixels, in fixed
+// point with one bit below the pixel, pixel centres tested against the three edges.
+struct Point {
+  long long x, y;
+};
+
+long long cross(Point a, Point b, long long cx, long long cy) { return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x); }
+
+bool topLeft(Point a, Point b, bool clockwise) {
+  if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+  return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+long long floorDiv(long long a, long long b) {
+  long long q = a / b;
+  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+std::uint32_t packed(SDL_Color c) {
+  return std::uint32_t(c.r) | std::uint32_t(c.g) << 8 | std::uint32_t(c.b) << 16 | std::uint32_t(c.a) << 24;
+}
+
+void fillRect(const Frame& frame, SDL_Rect rect, std::uint32_t rgba) {
+  if (!SDL_IntersectRect(&rect, &frame.area, &rect)) return;
+  for (int y = rect.y; y < rect.y + rect.h; ++y) std::fill_n(row(frame, y) + rect.x, rect.w, rgba);
+}
+
+void triangle(const Frame& frame, const std::array<const SDL_Vertex*, 3>& corners) {
+  std::array<Point, 3> d;
+  for (std::size_t i = 0; i < 3; ++i)
+    d[i] = {(long long)(int(corners[i]->position.x)) * 2, (long long)(int(corners[i]->position.y)) * 2};
+  const long long area = cross(d[0], d[1], d[2].x, d[2].y);
+  if (area == 0) return;
+  const long long minX = std::min({d[0].x, d[1].x, d[2].x}), maxX = std::max({d[0].x, d[1].x, d[2].x});
+  const long long minY = std::min({d[0].y, d[1].y, d[2].y}), maxY = std::max({d[0].y, d[1].y, d[2].y});
+  SDL_Rect bounds{int(minX >> 1), int(minY >> 1), int((maxX - minX) >> 1), int((maxY - minY) >> 1)};
+  if (!SDL_IntersectRect(&bounds, &frame.area, &bounds)) return;
+  const bool clockwise = area > 0;
+  const int sign = clockwise ? 1 : -1;
+  // Edge i is the one facing corner i; its value grows by step along a row, by rowStep a row.
+  const std::array<std::array<std::size_t, 2>, 3> edges{{{1, 2}, {2, 0}, {0, 1}}};
+  std::array<long long, 3> value, step, rowStep;
+  std::array<int, 3> bias;
+  const long long cx = bounds.x * 2LL + 1, cy = bounds.y * 2LL + 1;  // the first pixel's centre
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Point a = d[edges[i][0]], b = d[edges[i][1]];
+    step[i] = sign * (a.y - b.y) * 2;
+    rowStep[i] = sign * (b.x - a.x) * 2;
+    value[i] = sign * cross(a, b, cx, cy);
+    bias[i] = topLeft(a, b, clockwise) ? 0 : -1;
+  }
+  const std::uint32_t color = packed(corners[0]->color);
+  for (int y = 0; y < bounds.h; ++y) {
+    long long from = 0, to = bounds.w;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const long long v = value[i] + bias[i];  // inside where v + x * step >= 0
+      if (step[i] == 0) {
+        if (v < 0) to = 0;
+      } else if (step[i] > 0) {
+        from = std::max(from, -floorDiv(v, step[i]));
+      } else {
+        to = std::min(to, floorDiv(v, -step[i]) + 1);
+      }
+      value[i] += rowStep[i];
+    }
+    if (from < to) std::fill(row(frame, bounds.y + y) + bounds.x + from, row(frame, bounds.y + y) + bounds.x + to, color);
+  }
+}
+
+bool sameColor(SDL_Color a, SDL_Color b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+void blendFill(const Frame& frame, SDL_Rect rect, std::uint32_t rgba) {
+  if (!SDL_IntersectRect(&rect, &frame.area, &rect)) return;
+  const std::uint32_t add = premultiplied(rgba), keep = 255u - (rgba >> 24);
+  for (int y = rect.y; y < rect.y + rect.h; ++y) {
+    std::uint32_t* line = row(frame, y) + rect.x;
+    for (int x = 0; x < rect.w; ++x) line[x] = scaled(line[x], keep) + add;
+  }
+}
+
+void solidTriangles(const Frame& frame, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+  // SDL's walk: a triangle waits for the next; when the two share two corners and make an
+  // upright rectangle of one colour, the rectangle is filled from its corners' whole pixels.
+  std::array<int, 3> held{-1, -1, -1};
+  auto draw = [&](const std::array<int, 3>& k) {
+    triangle(frame, {&vertices[std::size_t(k[0])], &vertices[std::size_t(k[1])], &vertices[std::size_t(k[2])]});
+  };
+  auto x = [&](int k) { return vertices[std::size_t(k)].position.x; };
+  auto y = [&](int k) { return vertices[std::size_t(k)].position.y; };
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const std::array<int, 3> k{indices[i], indices[i + 1], indices[i + 2]};
+    if (held[0] == -1) {
+      held = k;
+      continue;
+    }
+    int shared = 0;
+    for (int p : held) shared += p == k[0] || p == k[1] || p == k[2];
+    bool rectangle = shared == 2;
+    int topLeftCorner = -1, bottomRight = -1;
+    if (rectangle) {
+      auto first = [&](int a, int b, int c, auto&& before) {
+        if (before(a, b)) return before(a, c) ? a : c;
+        return before(b, c) ? b : c;
+      };
+      topLeftCorner = first(k[0], k[1], k[2], [&](int a, int b) { return x(a) <= x(b) && y(a) <= y(b); });
+      bottomRight = first(k[0], k[1], k[2], [&](int a, int b) { return x(a) >= x(b) && y(a) >= y(b); });
+      auto third = [&](const std::array<int, 3>& t) {
+        for (int c : t)
+          if (c != topLeftCorner && c != bottomRight) return c;
+        return t[2];
+      };
+      auto cornerOfRect = [&](int c) {
+        return (x(topLeftCorner) == x(c) && y(bottomRight) == y(c)) || (y(topLeftCorner) == y(c) && x(bottomRight) == x(c));
+      };
+      const int c = third(k), c2 = third(held);
+      const SDL_Color colour = vertices[std::size_t(topLeftCorner)].color;
+      rectangle = cornerOfRect(c) && cornerOfRect(c2) && sameColor(colour, vertices[std::size_t(bottomRight)].color) &&
+                  sameColor(colour, vertices[std::size_t(c)].color) && sameColor(colour, vertices[std::size_t(c2)].color);
+    }
+    if (rectangle) {
+      const float w = x(bottomRight) - x(topLeftCorner), h = y(bottomRight) - y(topLeftCorner);
+      if (w != 0.f && h != 0.f)
+        fillRect(frame, {int(x(topLeftCorner)), int(y(topLeftCorner)), std::max(int(w), 1), std::max(int(h), 1)},
+                 packed(vertices[std::size_t(k[0])].color));
+      held[0] = -1;
+    } else {
+      draw(held);
+      held = k;
+    }
+  }
+  if (held[0] != -1) draw(held);
+}
+
+void blendScaled(const Frame& frame, const std::uint8_t* picture, int picturePitch, SDL_Rect source,
+                 SDL_Rect destination) {
+  // SDL's nearest texel: 16.16 steps from the middle of the first one.
+  const std::uint64_t stepY = (std::uint64_t(source.h) << 16) / std::uint64_t(destination.h);
+  const std::uint64_t stepX = (std::uint64_t(source.w) << 16) / std::uint64_t(destination.w);
+  std::uint64_t atY = stepY / 2;
+  for (int y = 0; y < destination.h; ++y, atY += stepY) {
+    const std::uint8_t* texels = picture + (std::ptrdiff_t(source.y + int(atY >> 16)) * picturePitch + source.x) * 4;
+    std::uint32_t* line = row(frame, destination.y + y) + destination.x;
+    std::uint64_t atX = stepX / 2;
+    for (int x = 0; x < destination.w; ++x, atX += stepX) {
+      std::uint32_t s;
+      std::memcpy(&s, texels + (atX >> 16) * 4, sizeof s);
+      const std::uint32_t a = s >> 24;
+      if (a == 0) continue;
+      line[x] = a == 255 ? s : scaled(line[x], 255u - a) + premultiplied(s);
+    }
+  }
+}
+
+}  // namespace engine::raster

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/level/LevelManager.h"
+#include "game/tutorial/DescriptionFormat.h"
+#include "tests/support/GameplayWorld.h"
+
+namespace {
+
+// The texts the game writes into a label while it runs, by template and the label's path in it:
+// the longest of each kind the game can show.
+const std::map<std::string, std::map<std::string, std::vector<std::string>>> kRunTimeTexts = {
+    {"templates/ui/GameCanvas.json",
+     {{"HUD/LevelText", {"TUTORIAL", "LEVEL 999"}}, {"HUD/Money/Amount", {"999999", "999.9K"}}}},
+    {"templates/ui/MainMenuCanvas.json", {{"LevelText", {"TUTORIAL", "LEVEL 999"}}}},
+    {"templates/ui/GameSuccessPopup.json", {{"Container/Coin/Amount", {"999"}}}},
+    {"templates/LevelPart.json", {{"Gate/Door/HealthCanvas/Health", {"999"}}}},
+    {"templates/BallGenerator.json", {{"CountCanvas/Count", {"999"}}}},
+};
+
+std::string pathOf(const engine::Transform& t, const engine::Transform& root) {
+  std::string path = t.gameObject().name();
+  for (const engine::Transform* p = t.parent(); p && p != &root; p = p->parent()) path = p->gameObject().name() + "/" + path;
+  return path;
+}
+
+// Every template's labels, laid out on the game's canvas at the
+// two portrait sizes the game is played at: the lines each label lays out fit its rectangle.
+class TextFitTest : public ::testing::TestWithParam<engine::ScreenSize>, public test::GameplayWorld {
+ protected:
+  void SetUp() override {
+    engine::Screen::setSize(GetParam());
+    canvasObject = makeUi("Canvas");
+    canvasObject->setActive(false);  // nothing under it wakes: the test lays out, nothing runs
+    auto scaler = canvasObject->addComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = {1080.f, 1920.f};
+    scaler->matchWidthOrHeight = 0.5f;
+    canvasObject->addComponent<engine::Canvas>()->refresh();
+  }
+  void TearDown() override { engine::Screen::setSize({1080, 1920}); }
+
+  engine::GameObject* place(const std::string& path) {
+    return engine::instantiate(assets.load<engine::Template>(path), &canvasObject->transform());
+  }
+
+  // Checks every label under root with its own text, then with each run-time text listed for it.
+  void expectLabelsFit(const std::string& templatePath, engine::GameObject& root,
+                       const std::map<std::string, std::vector<std::string>>& runTime = {}) {
+    for (engine::Text* label : root.getComponentsInChildren<engine::Text>(true)) {
+      std::string where = templatePath + " " + pathOf(label->transform(), root.transform());
+      std::vector<std::string> texts = {label->text()};
+      if (auto found = runTime.find(pathOf(label->transform(), root.transform())); found != runTime.end())
+        texts.insert(texts.end(), found->second.begin(), found->second.end());
+      for (const std::string& text : texts) expectFits(*label, text, where);
+    }
+  }
+
+  void expectFits(engine::Text& label, const std::string& text, const std::string& where) {
+    label.setText(text);
+    engine::TextLayout layout = label.layout();
+    engine::Vector2 box = label.rectTransform()->rect().size();
+    EXPECT_TRUE(layout.fits) << where << ": \"" << text << "\" at size " << label.fontSizeUsed() << " takes "
+                             << layout.lines.size() << " line(s) of " << layout.width << " x " << layout.height
+                             << " in a " << box.x << " x " << box.y << " box";
+    ++checked;
+  }
+
+  engine::GameObject* canvasObject = nullptr;
+  int checked = 0;
+};
+
+TEST_P(TextFitTest, EveryTemplatesLabelsFitTheirBoxes) {
+  std::vector<std::string> templates;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(DIGFALL_CONTENT_DIR) / "templates")) {
+    if (entry.path().extension() != ".json") continue;
+    templates.push_back(std::filesystem::relative(entry.path(), DIGFALL_CONTENT_DIR).generic_string());
+  }
+  std::sort(templates.begin(), templates.end());
+  for (const std::string& path : templates) {
+    engine::GameObject* root = place(path);
+    ASSERT_NE(root, nullptr) << path;
+    auto runTime = kRunTimeTexts.find(path);
+    expectLabelsFit(path, *root, runTime != kRunTimeTexts.end() ? runTime->second
+                                                                  : std::map<std::string, std::vector<std::string>>{});
+  }
+  EXPECT_GT(checked, 60) << "the labels of the interface were found";
+}
+
+// The new-tool popup with each tool's name and description written in, as the popup writes them.
+TEST_P(TextFitTest, EveryToolsNameAndDescriptionFitTheNewToolPopup) {
+  engine::GameObject* popup = place("templates/ui/VideoTutorialPopup.json");
+  auto label = [&](const char* path) {
+    engine::Transform* found = popup->transform().find(path);
+    return found ? found->gameObject().getComponent<engine::Text>() : nullptr;
+  };
+  engine::Text* name = label("Container/ItemUnlock/ItemName");
+  engine::Text* description = label("Container/VideoTutorial/Description");
+  ASSERT_TRUE(name && description);
+  int tutorials = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(DIGFALL_CONTENT_DIR) / "data/tutorials")) {
+    std::ifstream in(entry.path());
+    nlohmann::json fields = nlohmann::json::parse(in)["fields"];
+    std::string path = "data/tutorials/" + entry.path().filename().string();
+    expectFits(*name, fields["itemName"], path + " itemName");
+    expectFits(*description, VornCore::formatDescription(fields["description"].get<std::string>()).text,
+               path + " description");
+    ++tutorials;
+  }
+  EXPECT_EQ(tutorials, 6);
+}
+
+// The one casing rule: names, titles and captions (one or two words: "LEVEL 5", "TRY AGAIN",
+// "POGO DRILL") are in capitals; anything longer is a sentence, capital first, then lower case.
+// The developers' control panel is a tool, not part of what a player sees.
+bool followsTheCasingRule(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text + ' ') {
+    if (c == ' ') {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  auto hasLower = [](const std::string& w) { return std::any_of(w.begin(), w.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); }); };
+  auto hasUpper = [](const std::string& w) { return std::any_of(w.begin(), w.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); }); };
+  if (words.size() <= 2) return std::none_of(words.begin(), words.end(), hasLower);
+  if (!std::isupper(static_cast<unsigned char>(words.front().front()))) return false;
+  return std::none_of(words.begin() + 1, words.end(), hasUpper) && hasLower(words.front());
+}
+
+TEST(InterfaceCasingTest, TheRuleTellsTitlesFromSentences) {
+  for (const char* good : {"LEVEL 5", "TUTORIAL", "TRY AGAIN", "GOT IT!", "X3", "999.9K", "Aim at the balls",
+                           "Shake the balls loose!"})
+    EXPECT_TRUE(followsTheCasingRule(good)) << good;
+  for (const char* bad : {"Level 1", "Tutorial", "Item Name", "HOLD, DRAG UP AND RELEASE", "Tap The Stars"})
+    EXPECT_FALSE(followsTheCasingRule(bad)) << bad;
+}
+
+TEST(InterfaceCasingTest, EveryTextThePlayerSeesFollowsOneCasingRule) {
+  test::GameplayWorld world;
+  std::vector<std::pair<std::string, std::string>> texts;  // where, text
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(DIGFALL_CONTENT_DIR) / "templates")) {
+    if (entry.path().extension() != ".json" || entry.path().filename() == "DebugPanel.json") continue;
+    std::string path = std::filesystem::relative(entry.path(), DIGFALL_CONTENT_DIR).generic_string();
+    engine::GameObject* holder = world.makeUi("Holder");
+    holder->setActive(false);
+    engine::GameObject* root = engine::instantiate(world.assets.load<engine::Template>(path), &holder->transform());
+    ASSERT_NE(root, nullptr) << path;
+    for (engine::Text* label : root->getComponentsInChildren<engine::Text>(true))
+      texts.emplace_back(path + " " + pathOf(label->transform(), root->transform()), label->text());
+  }
+  for (const auto& [file, runTime] : kRunTimeTexts)
+    for (const auto& [label, values] : runTime)
+      for (const std::string& value : values) texts.emplace_back(file + " " + label + " (run time)", value);
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(DIGFALL_CONTENT_DIR) / "data/tutorials")) {
+    std::ifstream in(entry.path());
+    nlohmann::json fields = nlohmann::json::parse(in)["fields"];
+    texts.emplace_back(entry.path().filename().string() + " itemName", fields["itemName"]);
+    texts.emplace_back(entry.path().filename().string() + " description", fields["description"]);
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(DIGFALL_CONTENT_DIR) / "localization")) {
+    std::ifstream in(entry.path());
+    std::string row;
+    while (std::getline(in, row))
+      if (auto comma = row.find(','); comma != std::string::npos)
+        texts.emplace_back(entry.path().filename().string() + " " + row.substr(0, comma), row.substr(comma + 1));
+  }
+  texts.emplace_back("LevelManager::levelTitle", LevelManager::levelTitle(1, true));
+  texts.emplace_back("LevelManager::levelTitle", LevelManager::levelTitle(12, false));
+
+  ASSERT_GT(texts.size(), 50u);
+  for (const auto& [where, text] : texts) {
+    if (text.empty()) continue;
+    EXPECT_TRUE(followsTheCasingRule(text)) << where << ": \"" << text << "\"";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PortraitSizes, TextFitTest,
+                         ::testing::Values(engine::ScreenSize{540, 960}, engine::ScreenSize{1080, 1920}),
+                         [](const auto& size) {
+                           return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
+                         });
+
+}  // namespace
