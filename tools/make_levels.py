@@ -159,16 +159,19 @@ AIM = {"drill": drag_marker, "double": drag_marker, "bomb": drag_marker, "grenad
 # The video tutorial a level opens at its start: its got-it button is pressable from about frame 680.
 TUTORIAL_GOT_IT = ["700 down 0.5 0.88", "703 up 0.5 0.88"]
 TUTORIAL_FIRST_SHOT = 760
-# The rate-us prompt's later button, over the video tutorial at the level that asks.
-RATE_US_LATER = ["690 down 0.5 0.666", "693 up 0.5 0.666"]
-RATE_US_LEVEL = 5
+# The rate-us prompt's close button: the prompt opens at level 8 and every ten levels after.
+RATE_US_CLOSE = ["340 down 0.861 0.281", "343 up 0.861 0.281"]
+
+
+def asks_rating(level):
+    return level % 10 == 8
 
 
 def write_script(name, level, tutorial_index, shots, expect="complete", tutorial=False):
     out = ["# progress level=%d tutorialIndex=%d" % (level, tutorial_index), "# expect " + expect]
     out += ["150 down 0.5 0.656", "153 up 0.5 0.656"]  # Play on the main menu
-    if level == RATE_US_LEVEL and tutorial_index >= 2:
-        out += RATE_US_LATER
+    if asks_rating(level) and tutorial_index >= 2:
+        out += RATE_US_CLOSE
     if tutorial:
         out += TUTORIAL_GOT_IT
     for frame, shot in shots:
