@@ -51,8 +51,20 @@ engine::Tween LoadingScreen::FadeOut() {
   return _transitionTweener;
 }
 
+// Every showing starts from an empty bar and "0%". Resetting the bar alone left the last load's
+// progress behind: the text went on from there, and a load that reported the same progress again
+// (a second 100%) left the bar empty under "100%".
 void LoadingScreen::onEnable() {
+  _progressImageTweener.kill();
+  _progressTextTweener.kill();
+  _progress = 0.f;
+  _fakeProgress = 0.f;
   if (engine::Image* image = _progressImage.get()) image->fillAmount = 0.f;
+  showPercentage(0.f);
+}
+
+void LoadingScreen::showPercentage(float progress) {
+  if (engine::Text* text = _progressText.get()) text->setText(std::to_string(std::lround(progress * 100.f)) + "%");
 }
 
 void LoadingScreen::OnProgressChanged(float oldValue, float newValue) {
@@ -68,8 +80,7 @@ void LoadingScreen::OnProgressChanged(float oldValue, float newValue) {
     _progressTextTweener.kill();
     _progressTextTweener = engine::Tween::value(_fakeProgress, newValue, _progressDuration, [this](float value) {
                              _fakeProgress = value;
-                             if (engine::Text* text = _progressText.get())
-                               text->setText(std::to_string(std::lround(value * 100.f)) + "%");
+                             showPercentage(value);
                            }).setLink(gameObject());
   }
 }

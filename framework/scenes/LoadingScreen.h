@@ -44,6 +44,8 @@ class LoadingScreen : public engine::Component {
   engine::Ref<engine::GameObject> _progressBar;
 
  private:
+  void showPercentage(float progress);
+
   Enums::LoadingScreenType _type = Enums::LoadingScreenType::Main;
   bool _enableSeasonTheme = false;
   engine::Ref<engine::CanvasGroup> _canvasGroup;

@@ -8,6 +8,7 @@
 #include "game/camera/DynamicCameraData.h"
 #include "game/camera/FOVController.h"
 #include "game/camera/GameScaleFixer.h"
+#include "game/camera/PartFraming.h"
 #include "game/camera/ScreenEffectScript.h"
 #include "game/camera/VornBrainCamera.h"
 #include "game/camera/VornVirtualCamera.h"
@@ -23,4 +24,5 @@ void registerCameraTypes(engine::TypeRegistry& registry) {
   registry.add<VornCore::ScreenEffectScript>("VornCore.ScreenEffectScript");
   registry.add<GameScaleFixer>("GameScaleFixer");
   registry.add<VornCore::DynamicCameraData>("VornCore.DynamicCameraData");
+  registry.add<VornCore::PartFraming>("VornCore.PartFraming");
 }
