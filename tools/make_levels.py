@@ -379,11 +379,11 @@ L("Level18", twin_pockets(balls=12, gates=[("x3", 5, 5.5)], obs=[("saw", 8.6, 4)
              grenade_steps(x=6.0, balls=20, gates=[("x2", 6.0, 4)], obs=[("spike", 3.9, 10.5)], health=32,
                            items=("Grenade", "Drill")),
              two_tools(side=-1, balls=14, gates=[("x2", 4.5)], health=20))
-# Two parts: the order of the gates again, the wrong way tempting on the left, then a pogo bounce
-# around a saw and a spike, the pogo drill second in a supply of three.
-L("Level19", gate_order(balls=13, good=-1, health=22),
-             pogo_corner(balls=18, gates=[("x2", pogo_x(30, 3), 3)], obs=[("saw", 5.0, 6.5), ("spike", 1.5, 12)],
-                         health=26, items=("Bomb", "PogoDrill", "DoubleDrill"), switch=True))
+# Two parts: a pogo bounce around a saw and a spike, the pogo drill second in a supply of three,
+# then the order of the gates again, the wrong way tempting on the left.
+L("Level19", pogo_corner(balls=18, gates=[("x2", pogo_x(30, 3), 3)], obs=[("saw", 5.0, 6.5), ("spike", 1.5, 12)],
+                         health=26, items=("Bomb", "PogoDrill", "DoubleDrill"), switch=True),
+             gate_order(balls=13, good=-1, health=22))
 # The finale: a bomb, a grenade, then the drill and the directional drill together through an X2.
 L("Level20", plugged_shaft([(3.85, 10.2, 12), (6.15, 10.2, 12)], gates=[("x3", 5, 4)], obs=[("spike", 5, 12.2)],
                            health=56, items=("Bomb", "Grenade")),
