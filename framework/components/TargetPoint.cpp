@@ -1,8 +1,17 @@
 #include "framework/components/TargetPoint.h"
 
 #include "engine/serial/Archive.h"
+#include "framework/extensions/GizmosExtensions.h"
 
 namespace Vorn {
+
+void TargetPoint::drawGizmos(engine::RenderContext& context) {
+  if (_showWireframe) {
+    GizmosExtensions::DrawWireSphere(context, worldPosition(), _gizmoRadius, engine::Quaternion::identity(), _gizmoColor);
+  } else {
+    GizmosExtensions::DrawSphere(context, worldPosition(), _gizmoRadius, _gizmoColor);
+  }
+}
 
 void TargetPoint::serialize(engine::Archive& ar) {
   ar("_ancestor", _ancestor);

@@ -7,16 +7,19 @@
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
+#include "framework/extensions/GizmoDrawer.h"
 
 namespace Vorn {
 
-// A point marker for designers. Drawn by the gizmo overlay when that is on.
-class TargetPoint : public engine::Component {
+// A point marker for designers. On the marker overlay: a sphere of its radius, solid or as its
+// outline.
+class TargetPoint : public engine::Component, public GizmoDrawer {
  public:
   engine::Vector3 worldPosition() const { return transform().position(); }
   engine::Color gizmoColor() const { return _gizmoColor; }
   float gizmoRadius() const { return _gizmoRadius; }
 
+  void drawGizmos(engine::RenderContext& context) override;
   void serialize(engine::Archive& ar) override;
 
  private:

@@ -3,11 +3,13 @@
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
+#include "framework/extensions/GizmoDrawer.h"
 
 namespace VornCore {
 
-// A box marker; obstacles size it to their clip area. Drawn by the gizmo overlay when that is on.
-class TargetRect : public engine::Component {
+// A box marker; obstacles size it to their clip area. On the marker overlay: a box of its size,
+// solid or as its outline.
+class TargetRect : public engine::Component, public Vorn::GizmoDrawer {
  public:
   void setSize(engine::Vector3 size) { _size = size; }
   engine::Vector3 size() const { return _size; }
@@ -15,6 +17,7 @@ class TargetRect : public engine::Component {
   engine::Color gizmoColor() const { return _gizmoColor; }
   bool showWireframe() const { return _showWireframe; }
 
+  void drawGizmos(engine::RenderContext& context) override;
   void serialize(engine::Archive& ar) override;
 
  private:

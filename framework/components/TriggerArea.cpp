@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/serial/Archive.h"
+#include "framework/extensions/GizmosExtensions.h"
 #include "framework/extensions/VornExtensions.h"
 
 namespace Vorn {
@@ -22,6 +23,20 @@ void TriggerArea::raise(const std::string& eventName, engine::Collider& other) {
     VornExtensions::dispatchEvent(this, event);
   } else {
     VornExtensions::propagateEvent(this, event);
+  }
+}
+
+void TriggerArea::drawGizmos(engine::RenderContext& context) {
+  engine::Collider* collider = _triggerCollider ? _triggerCollider.get() : getComponent<engine::Collider>();
+  if (!collider) return;
+  const engine::Vector3 size = collider->bounds().size();
+  const engine::Vector3 position = transform().position();
+  const engine::Quaternion none = engine::Quaternion::identity();
+  if (_useWireframe) {
+    GizmosExtensions::DrawWireCube(context, position, size * 1.1f, none, _color);
+    GizmosExtensions::DrawWireSphere(context, position, 0.25f, none, _color);
+  } else {
+    GizmosExtensions::DrawCube(context, position, size, none, _color);
   }
 }
 

@@ -7,13 +7,17 @@
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/ContactReceiver3D.h"
 #include "engine/scene/Component.h"
+#include "framework/extensions/GizmoDrawer.h"
 
 namespace Vorn {
 
 // A 3D trigger volume that raises designer-named events when another collider enters or
 // leaves it: broadcast, or propagated up from this object.
-class TriggerArea : public engine::Component, public engine::ContactReceiver3D {
+// On the marker overlay it shows its collider's bounds: solid, or as an outline a tenth larger
+// with a small sphere at its centre.
+class TriggerArea : public engine::Component, public engine::ContactReceiver3D, public GizmoDrawer {
  public:
+  void drawGizmos(engine::RenderContext& context) override;
   void onTriggerEnter(engine::Collider& other) override;
   void onTriggerExit(engine::Collider& other) override;
   void serialize(engine::Archive& ar) override;

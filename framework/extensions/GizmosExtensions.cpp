@@ -12,8 +12,7 @@
 #include "engine/scene/SceneRuntime.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/UiPainter.h"
-#include "framework/components/TargetPoint.h"
-#include "framework/components/TargetRect.h"
+#include "framework/extensions/GizmoDrawer.h"
 
 namespace Vorn {
 
@@ -28,6 +27,16 @@ using engine::Vector3;
 // An unset rotation field holds all zeros; treat it as no turn rather than collapsing the shape.
 Quaternion turn(Quaternion rotation) {
   return rotation == Quaternion{0.f, 0.f, 0.f, 0.f} ? Quaternion::identity() : rotation;
+}
+
+// The eight corners of a turned box, corner i taking +half on the axes of its bits 1, 2, 4.
+std::array<Vector3, 8> boxCorners(Vector3 center, Vector3 size, Quaternion rotation) {
+  std::array<Vector3, 8> corners;
+  for (int i = 0; i < 8; ++i) {
+    Vector3 local{(i & 1 ? 0.5f : -0.5f) * size.x, (i & 2 ? 0.5f : -0.5f) * size.y, (i & 4 ? 0.5f : -0.5f) * size.z};
+    corners[std::size_t(i)] = center + rotation * local;
+  }
+  return corners;
 }
 
 std::uint8_t toByte(float channel) { return std::uint8_t(std::clamp(channel, 0.f, 1.f) * 255.f + 0.5f); }
@@ -53,8 +62,14 @@ void GizmosExtensions::DrawLine(engine::RenderContext& context, Vector3 from, Ve
   if (a.z <= 0.f || b.z <= 0.f) return;
   engine::Vector2 d{b.x - a.x, b.y - a.y};
   float length = std::sqrt(d.x * d.x + d.y * d.y);
-  if (length < 1e-4f) return;
-  engine::Vector2 n{-d.y / length * kLineWidth / 2.f, d.x / length * kLineWidth / 2.f};
+  // End-on: a square dot across the line's width.
+  engine::Vector2 n{0.f, kLineWidth / 2.f};
+  if (length < 1e-4f) {
+    a.x -= kLineWidth / 2.f;
+    b.x += kLineWidth / 2.f;
+  } else {
+    n = {-d.y / length * kLineWidth / 2.f, d.x / length * kLineWidth / 2.f};
+  }
   const std::array<engine::Vertex2D, 4> quad{{{{a.x - n.x, a.y - n.y}, color, {}},
                                               {{b.x - n.x, b.y - n.y}, color, {}},
                                               {{b.x + n.x, b.y + n.y}, color, {}},
@@ -62,14 +77,46 @@ void GizmosExtensions::DrawLine(engine::RenderContext& context, Vector3 from, Ve
   context.drawTriangles(nullptr, quad, engine::kQuadIndices);
 }
 
+void GizmosExtensions::DrawCube(engine::RenderContext& context, Vector3 center, Vector3 size, Quaternion rotation,
+                                engine::Color color) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+  std::array<engine::Vertex2D, 8> screen;
+  const std::array<Vector3, 8> corners = boxCorners(center, size, turn(rotation));
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    Vector3 p = camera->worldToScreenPoint(corners[i]);
+    if (p.z <= 0.f) return;
+    screen[i] = {{p.x, p.y}, color, {}};
+  }
+  // Two triangles for each of the six faces.
+  static constexpr std::array<std::uint32_t, 36> kFaces{0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                                                        2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
+  context.drawTriangles(nullptr, screen, kFaces);
+}
+
+void GizmosExtensions::DrawSphere(engine::RenderContext& context, Vector3 center, float radius, engine::Color color) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+  Vector3 c = camera->worldToScreenPoint(center);
+  Vector3 rim = camera->worldToScreenPoint(center + camera->transform().right() * radius);
+  if (c.z <= 0.f || rim.z <= 0.f) return;
+  const float r = std::hypot(rim.x - c.x, rim.y - c.y);
+  std::array<engine::Vertex2D, kSphereSegments + 1> fan;
+  std::array<std::uint32_t, kSphereSegments * 3> indices;
+  fan[0] = {{c.x, c.y}, color, {}};
+  for (int i = 0; i < kSphereSegments; ++i) {
+    float a = 2.f * std::numbers::pi_v<float> * float(i) / float(kSphereSegments);
+    fan[std::size_t(i) + 1] = {{c.x + r * std::cos(a), c.y + r * std::sin(a)}, color, {}};
+    indices[std::size_t(i) * 3] = 0;
+    indices[std::size_t(i) * 3 + 1] = std::uint32_t(i + 1);
+    indices[std::size_t(i) * 3 + 2] = std::uint32_t((i + 1) % kSphereSegments + 1);
+  }
+  context.drawTriangles(nullptr, fan, indices);
+}
+
 void GizmosExtensions::DrawWireCube(engine::RenderContext& context, Vector3 center, Vector3 size, Quaternion rotation,
                                     engine::Color color) {
-  rotation = turn(rotation);
-  std::array<Vector3, 8> corners;
-  for (int i = 0; i < 8; ++i) {
-    Vector3 local{(i & 1 ? 0.5f : -0.5f) * size.x, (i & 2 ? 0.5f : -0.5f) * size.y, (i & 4 ? 0.5f : -0.5f) * size.z};
-    corners[std::size_t(i)] = center + rotation * local;
-  }
+  const std::array<Vector3, 8> corners = boxCorners(center, size, turn(rotation));
   // The twelve edges join corners that differ in one axis bit.
   for (int i = 0; i < 8; ++i)
     for (int bit : {1, 2, 4})
@@ -175,13 +222,7 @@ void GizmosExtensions::DrawText(engine::RenderContext& context, std::string_view
 
 void GizmosExtensions::drawOverlay(engine::RenderContext& context) {
   if (!_enabled || !engine::SceneRuntime::hasCurrent()) return;
-  engine::SceneRuntime& runtime = engine::SceneRuntime::current();
-  for (VornCore::TargetRect* rect : runtime.findObjectsOfType<VornCore::TargetRect>())
-    DrawWireCube(context, rect->worldPosition(), rect->size(), rect->transform().rotation(), rect->gizmoColor());
-  // Facing the camera: the x-z ring turned upright.
-  Quaternion facing = Quaternion::euler({90.f, 0.f, 0.f});
-  for (TargetPoint* point : runtime.findObjectsOfType<TargetPoint>())
-    DrawWireCircle(context, point->worldPosition(), point->gizmoRadius(), facing, point->gizmoColor());
+  for (GizmoDrawer* drawer : engine::SceneRuntime::current().findObjectsOfType<GizmoDrawer>()) drawer->drawGizmos(context);
 }
 
 }  // namespace Vorn

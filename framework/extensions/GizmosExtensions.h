@@ -34,10 +34,15 @@ class GizmosExtensions {
   static bool enabled() { return _enabled; }
   static void setEnabled(bool on) { _enabled = on; }
 
-  // Every TargetRect as a wire box and every TargetPoint as a wire circle, when enabled.
+  // Every live GizmoDrawer's markers, when enabled.
   static void drawOverlay(engine::RenderContext& context);
 
+  // A line seen end-on shows as a dot of the line's width.
   static void DrawLine(engine::RenderContext& context, engine::Vector3 from, engine::Vector3 to, engine::Color color);
+  // Solid shapes: a box's faces, and a sphere as the disc it shows the camera.
+  static void DrawCube(engine::RenderContext& context, engine::Vector3 center, engine::Vector3 size,
+                       engine::Quaternion rotation, engine::Color color);
+  static void DrawSphere(engine::RenderContext& context, engine::Vector3 center, float radius, engine::Color color);
   static void DrawWireCube(engine::RenderContext& context, engine::Vector3 center, engine::Vector3 size,
                            engine::Quaternion rotation, engine::Color color);
   // Three great circles, one in each plane of the turned frame.

@@ -22,12 +22,12 @@ engine::Vector3 PhysicsHelper::raycastPlane(const engine::Plane& plane, engine::
   return ray.getPoint(enter);
 }
 
-std::optional<engine::RaycastHit> PhysicsHelper::raycast(std::uint32_t layerMask) {
+std::optional<engine::RaycastHit> PhysicsHelper::raycast(std::uint32_t layerMask, float maxDistance) {
   engine::Camera* camera = engine::Camera::main();
   if (!camera) {
     engine::Log::error("[PhysicsHelper.raycast] no main camera");
     return std::nullopt;
   }
   engine::Ray ray = camera->screenPointToRay(Vorn::VornExtensions::pointerPosition());
-  return engine::Physics3D::raycast(ray, kRaycastDistance, layerMask);
+  return engine::Physics3D::raycast(ray, maxDistance, layerMask);
 }

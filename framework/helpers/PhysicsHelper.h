@@ -19,7 +19,7 @@ class PhysicsHelper {
   // Where the main camera's ray through the screen position meets the plane, even behind the
   // camera; the ray's origin when it runs parallel to the plane. Zero without a main camera.
   static engine::Vector3 raycastPlane(const engine::Plane& plane, engine::Vector2 screenPosition);
-  // The main camera's ray through the pointer against the 3D colliders of layerMask; none without
-  // a main camera.
-  static std::optional<engine::RaycastHit> raycast(std::uint32_t layerMask);
+  // The main camera's ray through the pointer against the 3D colliders of layerMask, up to
+  // maxDistance; none without a main camera.
+  static std::optional<engine::RaycastHit> raycast(std::uint32_t layerMask, float maxDistance = kRaycastDistance);
 };

@@ -17,7 +17,6 @@
 #include "framework/extensions/GizmosExtensions.h"
 #include "game/GameTypes.h"
 #include "game/services/VornAPI.h"
-#include "game/terrain/DestructibleTerrain.h"
 #include "framework/database/EncryptedDatabase.h"
 
 namespace digfall {
@@ -96,7 +95,6 @@ GameApp::GameApp(const AppOptions& options)
     _renderer->setTextures(&_textures);
     engine::addUiOverlayPass(*_renderer, _uiPainter);
     _renderer->addOverlayPass(&Vorn::GizmosExtensions::drawOverlay, 100);
-    _renderer->addOverlayPass(&DestructibleTerrain::drawOverlay, 100);
     // The renderer learns its frame size at its first frame; the UI needs it before that.
     engine::Screen::setSize(_window ? _window->size() : windowOptions.headlessSize);
   }

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/events/Event.h"
 #include "framework/events/EventPayloads.h"
+#include "framework/extensions/GizmoDrawer.h"
 #include "game/balls/IBallGenerator.h"
 #include "game/terrain/BaseClipper.h"
 
@@ -17,12 +18,14 @@ namespace VornCore {
 // A ball generator inside a level part's terrain, with a screen-space label of its ball count
 // that shows from its part's activation until the player first touches the screen in that part
 // (hidden while the camera moves between parts). The base spawns nothing.
-class BaseBallGenerator : public engine::Component, public IBallGenerator {
+// On the marker overlay it draws its area (OnDrawArea) in its marker colour.
+class BaseBallGenerator : public engine::Component, public IBallGenerator, public Vorn::GizmoDrawer {
  public:
+  void drawGizmos(engine::RenderContext& context) override { OnDrawArea(context); }
   void initialize(IClipArea& clipArea) override;
   void destroy() override;
   virtual void generateBalls() {}
-  virtual void OnDrawArea() {}
+  virtual void OnDrawArea(engine::RenderContext&) {}
   virtual void setText(int ballCount);
   virtual void updateTextPosition();
   void enableText();

@@ -3,6 +3,7 @@
 #include "engine/routine/Wait.h"
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
+#include "framework/extensions/GizmosExtensions.h"
 #include "framework/extensions/TrigonometryUtils.h"
 #include "framework/helpers/AppConstants.h"
 #include "framework/pooling/ObjectPooler.h"
@@ -53,6 +54,10 @@ void CircleBallGenerator::Regenerate() {
     if (IBall* ball = b.get()) ball->destroy(false);
   _debugBallList.clear();
   generateBalls();
+}
+
+void CircleBallGenerator::OnDrawArea(engine::RenderContext& context) {
+  Vorn::GizmosExtensions::DrawWireSphere(context, transform().position(), _radius, engine::Quaternion::identity(), _color);
 }
 
 void CircleBallGenerator::serialize(engine::Archive& ar) {

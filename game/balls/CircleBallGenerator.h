@@ -18,7 +18,8 @@ class CircleBallGenerator : public BaseBallGenerator {
  public:
   void initialize(IClipArea& clipArea) override;
   void generateBalls() override;
-  void OnDrawArea() override {}
+  // The pocket's outline: a solid sphere would hide the balls in it.
+  void OnDrawArea(engine::RenderContext& context) override;
   // Takes the balls of the last generation out of play and spawns again (debug panels only).
   void Regenerate();
 

@@ -1,12 +1,22 @@
 #include "game/level/GameplayController.h"
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/input/Input.h"
+#include "engine/physics3d/Collider.h"
+#include "engine/physics3d/RaycastHit.h"
+#include "engine/render/Camera.h"
 #include "engine/serial/Archive.h"
+#include "engine/services/Log.h"
 #include "game/events/Events.h"
+#include "framework/extensions/GizmosExtensions.h"
 #include "framework/extensions/VornExtensions.h"
 #include "framework/helpers/AppConstants.h"
+#include "framework/helpers/PhysicsHelper.h"
 #include "framework/input/CrossInput.h"
 #include "framework/scenes/SceneManager.h"
+#include "game/items/IItem.h"
 #include "game/level/GameManager.h"
 #include "game/ui/MenuSceneLoad.h"
 
@@ -58,6 +68,21 @@ void Controller::debugControlSceneWithKeys() {
   } else if (pairCompleted(engine::Key::LeftControl, engine::Key::LeftAlt)) {
     loadMenuScene(Scenes::GameScene);
   }
+}
+
+IItem* Controller::selectEntity() {
+  std::optional<engine::RaycastHit> hit = PhysicsHelper::raycast(std::uint32_t(_targetlayer), kRayLength);
+  if (!hit || !hit->collider) return nullptr;
+  if (IItem* item = hit->collider->getComponentInParent<IItem>()) return item;
+  engine::Log::info("WTF is happening?");
+  return nullptr;
+}
+
+void Controller::drawGizmos(engine::RenderContext& context) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+  engine::Ray ray = camera->screenPointToRay(VornExtensions::pointerPosition());
+  Vorn::GizmosExtensions::DrawLine(context, ray.origin, ray.getPoint(kRayLength), engine::Color::white());
 }
 
 void Controller::onPress() {

@@ -4,14 +4,26 @@
 #include "engine/scene/Component.h"
 #include "framework/events/Event.h"
 #include "framework/events/EventPayloads.h"
+#include "framework/extensions/GizmoDrawer.h"
+
+namespace VornCore {
+class IItem;
+}
 
 namespace VornCore::Gameplay {
 
 // The game scene's input pump: while input is enabled it drives the touch view every frame, so
 // the tools hear touches only then, and it raises "LEVEL_PART_FIRST_TOUCH_EVENT" once per part.
-class Controller : public engine::Component {
+// On the marker overlay it draws the pointer's ray, which the main camera sees end-on as a dot.
+class Controller : public engine::Component, public Vorn::GizmoDrawer {
  public:
   static constexpr float kRayLength = 550.f;
+
+  // The tool under the pointer: the item on the object (or a parent of it) that the camera's ray
+  // meets first among the _targetlayer colliders; none when it meets nothing, or something that
+  // is no tool (logged).
+  IItem* selectEntity();
+  void drawGizmos(engine::RenderContext& context) override;
 
   void activate() { _isActive = true; }
   void deactivate() { _isActive = false; }

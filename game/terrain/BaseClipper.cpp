@@ -5,6 +5,7 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/serial/Archive.h"
+#include "framework/extensions/GizmosExtensions.h"
 #include "game/terrain/VectorEx.h"
 
 using engine::Vector2;
@@ -17,6 +18,15 @@ void BaseClipper::awake() { _previousPosWS = transform().position(); }
 void BaseClipper::initialize(IClipArea& clipArea) {
   _clipArea = &clipArea;
   onBuildVertices();
+}
+
+void BaseClipper::drawGizmos(engine::RenderContext& context) {
+  using Vorn::GizmosExtensions;
+  for (const Vector3& point : _verticesWS) GizmosExtensions::DrawSphere(context, point, 0.05f, {1.f, 0.f, 0.f, 1.f});
+  const Vector3 corner{0.2f, 0.2f, 0.2f};
+  const engine::Quaternion none = engine::Quaternion::identity();
+  GizmosExtensions::DrawCube(context, {_lowerPointWS.x, _lowerPointWS.y, 0.f}, corner, none, engine::Color::white());
+  GizmosExtensions::DrawCube(context, {_upperPointWS.x, _upperPointWS.y, 0.f}, corner, none, engine::Color::black());
 }
 
 void BaseClipper::clip() {

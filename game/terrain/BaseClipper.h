@@ -7,6 +7,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
+#include "framework/extensions/GizmoDrawer.h"
 #include "game/terrain/IClip.h"
 #include "game/terrain/IClipArea.h"
 #include "game/terrain/Rectangle.h"
@@ -17,8 +18,11 @@ namespace VornCore {
 // A clip shape: keeps its polygon in shape space, rotated-and-scaled space (RS), world space and
 // terrain space, and as integer points. In the Moved phase the shape is stretched along its own up
 // axis by the distance moved since the previous position, so a fast tool leaves a whole tunnel.
-class BaseClipper : public engine::Component, public IClip {
+// On the marker overlay: its world-space points, and its bounds' lower (white) and upper (black)
+// corners.
+class BaseClipper : public engine::Component, public IClip, public Vorn::GizmoDrawer {
  public:
+  void drawGizmos(engine::RenderContext& context) override;
   // IClip
   void initialize(IClipArea& clipArea) override;
   ClipBounds GetBounds() override;

@@ -174,12 +174,6 @@ void DestructibleTerrain::drawGrid(engine::RenderContext& context) const {
     }
 }
 
-void DestructibleTerrain::drawOverlay(engine::RenderContext& context) {
-  if (!Vorn::GizmosExtensions::enabled() || !engine::SceneRuntime::hasCurrent()) return;
-  for (DestructibleTerrain* terrain : engine::SceneRuntime::current().findObjectsOfType<DestructibleTerrain>())
-    if (terrain->_shouldShowBoxInPlaytime) terrain->drawGrid(context);
-}
-
 Vector2 DestructibleTerrain::terrainPivot() const { return Component::transform().position().xy(); }
 
 Vector3 DestructibleTerrain::leftBottom() const { return Component::transform().position(); }

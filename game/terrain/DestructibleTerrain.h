@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "framework/extensions/GizmoDrawer.h"
 #include "game/terrain/BlockSimplification.h"
 #include "game/terrain/DestructibleBlock.h"
 #include "game/terrain/IAdjustCameraDataProvider.h"
@@ -26,7 +27,10 @@ class RenderContext;
 // A rectangle of solid ground cut into square blocks, carved by clip shapes. The object's world
 // position is the grid's lower-left corner and the origin of terrain space (unrotated, unscaled).
 // Cell (x, y) covers [x, x + 1] x [y, y + 1] blocks; its block sits at index x + y * resolutionX.
-class DestructibleTerrain : public engine::Component, public VornCore::IClipArea, public VornCore::IAdjustCameraDataProvider {
+class DestructibleTerrain : public engine::Component,
+                            public VornCore::IClipArea,
+                            public VornCore::IAdjustCameraDataProvider,
+                            public Vorn::GizmoDrawer {
  public:
   class DestructibleBlockInfo {
    public:
@@ -65,9 +69,11 @@ class DestructibleTerrain : public engine::Component, public VornCore::IClipArea
   engine::GameObject* debugCreateSphere(float x, float y, DestructibleBlock* block);
   // The cell grid as boxes of blockSize x blockSize x _debugBoxDepth, in two alternating colours.
   void drawGrid(engine::RenderContext& context) const;
-  // While the designers' overlay is on, the grid of every terrain that asks for it while the game
-  // runs (_shouldShowBoxInPlaytime).
-  static void drawOverlay(engine::RenderContext& context);
+  // On the marker overlay, the grid when the terrain asks for it while the game runs
+  // (_shouldShowBoxInPlaytime).
+  void drawGizmos(engine::RenderContext& context) override {
+    if (_shouldShowBoxInPlaytime) drawGrid(context);
+  }
   void setShowBoxInPlaytime(bool show) { _shouldShowBoxInPlaytime = show; }
   bool initialized() const { return _initialized; }
   std::int64_t blockSizeScaled() const { return _blockSizeScaled; }

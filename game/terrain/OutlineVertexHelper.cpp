@@ -1,16 +1,22 @@
 #include "game/terrain/OutlineVertexHelper.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/serial/Archive.h"
+#include "framework/extensions/GizmosExtensions.h"
 
 using engine::Vector3;
 
 namespace VornCore {
 
 namespace {
+
+using Vorn::GizmosExtensions;
+constexpr engine::Color kRed{1.f, 0.f, 0.f, 1.f};
 
 void addOnce(std::vector<Vector3>& out, Vector3 p) {
   if (std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
@@ -43,6 +49,21 @@ std::vector<Vector3> OutlineVertexHelper::GetOutlineVertices(Vector3 view) const
   return out;
 }
 
+void OutlineVertexHelper::drawGizmos(engine::RenderContext& context) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!_mesh || !camera) return;
+  const Vector3 view = camera->transform().forward();
+  const engine::Transform& t = transform();
+  for (const Vector3& p : GetOutlineVertices(view)) GizmosExtensions::DrawSphere(context, t.transformPoint(p), 0.1f, kRed);
+  const auto& normals = _mesh->normals;
+  for (std::size_t i = 0; i < _mesh->vertices.size() && i < normals.size(); ++i) {
+    const Vector3 normal = (t.rotation() * normals[i]).normalized();
+    const bool edgeOn = std::abs(Vector3::dot(view, normal)) <= _threshold;
+    GizmosExtensions::DrawSphere(context, t.transformPoint(_mesh->vertices[i]), _debugPointScale,
+                                 edgeOn ? engine::Color{0.f, 1.f, 0.f, 1.f} : kRed);
+  }
+}
+
 void OutlineVertexHelper::serialize(engine::Archive& ar) {
   ar("_debugPointScale", _debugPointScale);
   ar("_threshold", _threshold);
@@ -66,6 +87,13 @@ std::vector<Vector3> OutlineVertexHelper2::GetContourVertices(const engine::Mesh
       addOnce(out, mesh.vertices[std::size_t(e.VertexIndex2)]);
     }
   return out;
+}
+
+void OutlineVertexHelper2::drawGizmos(engine::RenderContext& context) {
+  if (!_mesh) return;
+  const engine::Transform& t = transform();
+  for (const Vector3& p : GetContourVertices(*_mesh))
+    GizmosExtensions::DrawSphere(context, t.position() + t.rotation() * p, _debugPointScale, kRed);
 }
 
 void OutlineVertexHelper2::serialize(engine::Archive& ar) { ar("_debugPointScale", _debugPointScale); }

@@ -7,13 +7,17 @@
 #include "engine/core/Vector3.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
+#include "framework/extensions/GizmoDrawer.h"
 #include "game/terrain/Edge.h"
 
 namespace VornCore {
 
-// Finds the silhouette of its object's mesh seen along a view direction (an inspection aid).
-class OutlineVertexHelper : public engine::Component {
+// Finds the silhouette of its object's mesh seen along a view direction (an inspection aid). On
+// the marker overlay: the silhouette seen by the main camera in red, then every vertex, green
+// where its normal is almost square to the view.
+class OutlineVertexHelper : public engine::Component, public Vorn::GizmoDrawer {
  public:
+  void drawGizmos(engine::RenderContext& context) override;
   // Vertices of triangles whose vertex normals turn from facing the view to facing away, each
   // position once in order of first appearance, in mesh space.
   std::vector<engine::Vector3> GetOutlineVertices(engine::Vector3 viewDirection) const;
@@ -28,9 +32,11 @@ class OutlineVertexHelper : public engine::Component {
   float _threshold = 0.01f;
 };
 
-// Finds the open (boundary) edges of a mesh (an inspection aid).
-class OutlineVertexHelper2 : public engine::Component {
+// Finds the open (boundary) edges of a mesh (an inspection aid). On the marker overlay: the open
+// edges' vertices in red.
+class OutlineVertexHelper2 : public engine::Component, public Vorn::GizmoDrawer {
  public:
+  void drawGizmos(engine::RenderContext& context) override;
   // Positions on edges used by exactly one triangle, each once, in mesh space.
   static std::vector<engine::Vector3> GetContourVertices(const engine::Mesh& mesh);
   static void AddEdge(std::unordered_map<Edge, int>& edgeCount, Edge edge) { ++edgeCount[edge]; }

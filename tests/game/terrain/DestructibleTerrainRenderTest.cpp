@@ -89,7 +89,7 @@ TEST_F(DestructibleTerrainRenderTest, OverlayDrawsTheCellGridOfTerrainsThatAskFo
     terrain->material = material.get();
   }
   terrain->initialize();
-  renderer->addOverlayPass(&DestructibleTerrain::drawOverlay, 100);
+  renderer->addOverlayPass(&Vorn::GizmosExtensions::drawOverlay, 100);
   auto pixelAtWorld = [&](Vector2 w) { return pixelAt(60 + int(w.x * 40.f), 80 + int(w.y * 40.f)); };
   struct Row {
     bool overlay, askForIt, grid;
