@@ -35,8 +35,8 @@ struct PogoDrillItemTest : ItemWorld {
     box->size = size;
     return box;
   }
-  // 240 degrees per screen width: 4.5 pixels a degree.
-  void tilt(float degrees) { moveTo({540.f + degrees * 4.5f, 600.f}); }
+  // 80 degrees per screen width: 13.5 pixels a degree.
+  void tilt(float degrees) { moveTo({540.f + degrees * 13.5f, 600.f}); }
 };
 
 TEST_F(PogoDrillItemTest, TiltIsClampedAndFollowsHorizontalDragOnly) {
