@@ -81,7 +81,7 @@ def takes_seed(build):
 
 
 def one_run(job):
-    script, text, build, seed = job
+    script, text, build, seed, keep = job
     with tempfile.NamedTemporaryFile("w", suffix=".txt") as file:
         file.write(text)
         file.flush()
@@ -90,9 +90,14 @@ def one_run(job):
         # The level ends at most a minute after the last touch; a run still going then is stuck.
         _, reports, log = play(file.name, build, frames=last + 3600, log_level="info", extra=extra, capture=True)
     won = any(r.get("event") == "levelComplete" for r in reports)
-    part = 1 + log.count("goToNextPart")
+    part = 1 + log.lower().count("gotonextpart] executed")
     reason = re.search(r"Gail Fail Type: '(\w+)'", log)
-    return script, won, None if won else "part %d %s" % (part, reason[1] if reason else "stuck")
+    why = None if won else "part %d %s" % (part, reason[1] if reason else "stuck")
+    if why and keep:
+        # The lost run's script, to watch with play_level.py (the game's seed goes with it).
+        lost = pathlib.Path(keep) / ("%s_seed%s.txt" % (script, seed))
+        lost.write_text("# %s (--seed %s)\n" % (why, seed) + text)
+    return script, won, why
 
 
 def main():
@@ -103,14 +108,20 @@ def main():
     parser.add_argument("--levels", type=int, nargs="*", help="level numbers (default all)")
     parser.add_argument("--seed", type=int, default=1, help="draws the errors and holds (default 1)")
     parser.add_argument("--build", default=str(ROOT / "build"))
+    parser.add_argument("--keep", help="a folder to write the lost runs' scripts to")
     args = parser.parse_args()
 
     scripts = sorted(p for p in SCRIPTS.glob("Level[0-9][0-9].txt")
                      if not args.levels or int(p.stem[5:]) in args.levels)
-    rng = random.Random(args.seed)
+    if args.keep:
+        pathlib.Path(args.keep).mkdir(parents=True, exist_ok=True)
     seeded = takes_seed(args.build)
-    jobs = [(p.stem, shaken(p.read_text(), args.error, rng), args.build, rng.randrange(1 << 30) if seeded else None)
-            for p in scripts for _ in range(args.runs)]
+    jobs = []
+    for p in scripts:
+        # Each level draws from its own stream, so a level's runs do not depend on which others run.
+        rng = random.Random("%d %s" % (args.seed, p.stem))
+        jobs += [(p.stem, shaken(p.read_text(), args.error, rng), args.build,
+                  rng.randrange(1 << 30) if seeded else None, args.keep) for _ in range(args.runs)]
     wins, losses = collections.Counter(), collections.defaultdict(collections.Counter)
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         for name, won, why in pool.map(one_run, jobs):

@@ -19,8 +19,9 @@ A shot is one tool use, aimed the way a player aims that tool:
   ("grenade", x, y)      the grenade blasts at (x, y), then hops (0.7, -1.2) and (-0.2, -2.6) on, blasting smaller
   ("directional", x, y)  the directional drill lands at (x, y), blasts, and drills 4 units the way it points
   ("pogo", degrees)      the pogo drill, tilted clockwise from straight up, digs and bounces off the walls to the top
+  ("switch",)            a tap on the switch button: the next tool of the supply comes up
 All but the pogo drill are aimed by dragging their marker, which starts 5 above the platform; a drag
-of one screen width moves it 12 units. The pogo drill turns 240 degrees per screen width of drag.
+of one screen width moves it 12 units. The pogo drill turns 80 degrees per screen width of drag.
 """
 
 import json
@@ -36,7 +37,7 @@ SCRIPTS = ROOT / "tests/data/levels"
 TOOL_X, TOOL_Y = 5.0, -1.5
 MARKER_REST_Y = TOOL_Y + 5.0
 MARKER_UNITS_PER_SCREEN = 12.0
-POGO_DEGREES_PER_SCREEN = 240.0
+POGO_DEGREES_PER_SCREEN = 80.0
 SCREEN_ASPECT = 9.0 / 16.0  # width / height
 FORK_ANGLE, FORK_LENGTH = 50.0, 2.5
 GRENADE_HOPS = [(0.7, -1.2), (-0.2, -2.6)]
@@ -61,8 +62,13 @@ def write_part(name, generators=(), gates=(), obstacles=(), caves=(), walls=Fals
             node["components"] = list(comps)
         return node
 
-    gens = [inst("BallGenerator", x, y, [{"type": "VornCore.CircleBallGenerator", "fields": {"_ballCount": n}}])
-            for (x, y, n) in generators]
+    def generator(x, y, n, radius=None):
+        fields = {"_ballCount": n}
+        if radius:
+            fields["_radius"] = radius
+        return inst("BallGenerator", x, y, [{"type": "VornCore.CircleBallGenerator", "fields": fields}])
+
+    gens = [generator(*g) for g in generators]
     gts = [inst(GATE_TEMPLATES[k], x, y) for (k, x, y) in gates]
     obs = [inst(OBSTACLE_TEMPLATES[k], x, y) for (k, x, y) in obstacles]
     children = [{"id": gen_parent, "name": "Generators", "children": gens},
@@ -138,23 +144,34 @@ def aim_pogo(frame, degrees):
     return hold(frame, [(0.5 + sx * i / 20.0, 0.7) for i in range(21)])
 
 
+# The switch button of the game's HUD, right of the tools.
+SWITCH_BUTTON = (0.88, 0.828)
+
+
+def tap_switch(frame):
+    return ["%d down %g %g" % (frame, *SWITCH_BUTTON), "%d up %g %g" % (frame + 3, *SWITCH_BUTTON)]
+
+
 AIM = {"drill": drag_marker, "double": drag_marker, "bomb": drag_marker, "grenade": drag_marker,
-       "directional": drag_marker, "pogo": aim_pogo}
+       "directional": drag_marker, "pogo": aim_pogo, "switch": tap_switch}
 
 
 # The video tutorial a level opens at its start: its got-it button is pressable from about frame 680.
 TUTORIAL_GOT_IT = ["700 down 0.5 0.88", "703 up 0.5 0.88"]
 TUTORIAL_FIRST_SHOT = 760
-# The rate-us prompt's later button, over the video tutorial at the level that asks.
-RATE_US_LATER = ["690 down 0.5 0.666", "693 up 0.5 0.666"]
-RATE_US_LEVEL = 5
+# The rate-us prompt's close button: the prompt opens at level 8 and every ten levels after.
+RATE_US_CLOSE = ["340 down 0.861 0.281", "343 up 0.861 0.281"]
+
+
+def asks_rating(level):
+    return level % 10 == 8
 
 
 def write_script(name, level, tutorial_index, shots, expect="complete", tutorial=False):
     out = ["# progress level=%d tutorialIndex=%d" % (level, tutorial_index), "# expect " + expect]
     out += ["150 down 0.5 0.656", "153 up 0.5 0.656"]  # Play on the main menu
-    if level == RATE_US_LEVEL and tutorial_index >= 2:
-        out += RATE_US_LATER
+    if asks_rating(level) and tutorial_index >= 2:
+        out += RATE_US_CLOSE
     if tutorial:
         out += TUTORIAL_GOT_IT
     for frame, shot in shots:
@@ -215,23 +232,31 @@ def twin_pockets(balls=14, mark=9.5, gates=(), obs=(), health=24, items=("Double
     return P(gens=gens, gates=gates, obs=obs, health=health, items=list(items), shots=[("double", TOOL_X, mark)])
 
 
-def plugged_shaft(pockets, x=5.0, top=8.0, blast=None, gates=(), obs=(), health=16, items=("Bomb", "Bomb")):
-    """A shaft already dug from the door up to `top`, pockets sealed above it: one blast opens them."""
-    bx, by = blast if blast else (x, top + 1.2)
+def plugged_shaft(pockets, x=5.0, top=None, blast=None, gates=(), obs=(), health=16, items=("Bomb", "Bomb")):
+    """A shaft already dug from the door up to `top`, pockets sealed above it: one blast opens them.
+    The shaft ends 0.7 under the blast's middle and the pockets' floors lie just above it, so a blast
+    a little high still meets the shaft and one a little low still takes the pockets' floors."""
+    bx, by = blast if blast else (x, max(y for (_, y, _) in pockets) - 1.05)
+    top = by - 0.7 if top is None else top
     return P(gens=pockets, gates=gates, obs=obs, caves=[("rect", x, (top + 1.5) / 2, 1.4, top - 1.5)],
              health=health, items=list(items), shots=[("bomb", bx, by)])
 
 
 def pogo_corner(side=1, balls=25, pocket_y=13.0, degrees=30.0, gates=(), obs=(("saw", 5.0, 6.5),), health=20,
-                items=("PogoDrill", "PogoDrill")):
+                items=("PogoDrill", "PogoDrill"), switch=False):
     """A pocket high on the far leg of a pogo bounce, a saw over the straight way there. The path
-    crosses the pocket low, so the pocket drains into it."""
+    runs through the pocket's lowest point, so the pocket drains into it, and the pogo's wide
+    tunnel still takes that point when the aim is a degree or two off; the balls turn the corner
+    in a chamber dug where the bounce meets the wall. switch: the pogo drill is the second tool
+    of the supply."""
     angle = degrees * side
-    # A chamber in the wall where the drill bounces, so the balls turn the corner without jamming.
     bounce_y = TOOL_Y + (10.0 - TOOL_X) / math.tan(math.radians(degrees))
-    chamber = ("circle", 9.4 if side == 1 else 0.6, round(bounce_y, 2), 0.8)
-    return P(gens=[(round(pogo_x(angle, pocket_y - 0.6), 2), pocket_y, balls)], gates=gates, obs=obs,
-             caves=[chamber], health=health, items=list(items), shots=[("pogo", angle)], walls=True)
+    chamber = ("rect", 9.45 if side == 1 else 0.55, round(bounce_y + 0.3, 2), 1.1, 2.4)
+    radius = 1.2
+    pocket = (round(pogo_x(angle, pocket_y - radius), 2), pocket_y, balls, radius)
+    shots = ([("switch",)] if switch else []) + [("pogo", angle)]
+    return P(gens=[pocket], gates=gates, obs=obs, caves=[chamber], health=health, items=list(items), shots=shots,
+             walls=True)
 
 
 def grenade_steps(x=5.0, pocket_y=13.3, balls=22, gates=(), obs=(), health=18, items=("Grenade", "Grenade")):
@@ -257,6 +282,35 @@ def diagonal_escape(side=1, balls=22, gates=(), obs=None, health=18, items=None)
              shots=[("directional",) + land])
 
 
+def gate_order(balls=12, good=-1, health=20):
+    """Two pockets, one drill: each pocket's way down passes an X3 gate and two -4 gates, one way
+    multiplying first (3n - 8), the other subtracting first (3(n - 8)). good: the side (-1 left,
+    1 right) whose way multiplies first."""
+    gens, gates, shots = [], [], []
+    for side in (-1, 1):
+        px, py = TOOL_X + 2.6 * side, 13.0
+        aim = (px, py - 0.5)
+        kinds = ("x3", "sub", "sub") if side == good else ("sub", "sub", "x3")
+        gens.append((px, py, balls))
+        gates += [(k, round(line_x(aim[0], aim[1], gy), 2), gy) for k, gy in zip(kinds, (9.5, 6.5, 3.5))]
+        if side == good:
+            shots.append(("drill",) + aim)
+    return P(gens=gens, gates=gates, health=health, items=["Drill"], shots=shots)
+
+
+def two_tools(side=1, balls=22, gates=(), health=16):
+    """A pocket up in a corner, a saw across the straight way to it: the drill digs a shaft beside
+    the saw, the directional drill lands under the pocket and drills down and across into it.
+    Neither tool alone brings a ball down. gates: (kind, height) on the shaft."""
+    def mx(x):
+        return x if side == 1 else 10.0 - x
+    tool = "DirectionalDrillBottomLeft" if side == 1 else "DirectionalDrillBottomRight"
+    shaft = (mx(4.8), 9.2)
+    return P(gens=[(mx(7.9), 12.9, balls)], gates=[(k, round(line_x(*shaft, y), 2), y) for k, y in gates],
+             obs=[("saw", mx(8.5), 7.8)], health=health, items=["Drill", tool],
+             shots=[("drill",) + shaft, ("directional", mx(7.7), 12.0)])
+
+
 # ---- the levels, in the order they are played ----
 
 def hints(name):
@@ -278,62 +332,64 @@ L("Level05", twin_pockets(balls=16), tutorial="DoubleDrill", miss=[("double", 5,
 L("Level06", twin_pockets(balls=12, mark=9.7, gates=[("x3", 5, 5.5)], obs=[("spike", 3.8, 7.5), ("spike", 6.2, 7.5)],
                           health=50))
 # Bomb: the shaft is dug, one blast under both pockets opens them.
-L("Level07", plugged_shaft([(3.7, 10.2, 14), (6.3, 10.2, 14)], health=24), tutorial="Bomb",
+L("Level07", plugged_shaft([(3.85, 10.2, 16), (6.15, 10.2, 16)], health=24), tutorial="Bomb",
   miss=[("bomb", 2, 4), ("bomb", 8, 4)])
 # Two parts: gates on the drill's way, then a bomb over a shaft with an X2 gate in it.
 L("Level08", P([(2.5, 13, 20), (7.5, 13, 20)], [("sub", line_x(2.5, 13, 5), 5), ("x2", line_x(7.5, 13, 8), 8)],
-               health=35, shots=[("drill", 7.5, 12.5)]),
-             plugged_shaft([(5, 10.8, 12)], gates=[("x2", 5, 4)], health=20, items=("Bomb", "Drill")))
+               health=32, shots=[("drill", 7.5, 12.5)]),
+             plugged_shaft([(5, 10.8, 14)], gates=[("x2", 5, 4)], health=20, items=("Bomb", "Drill")))
 # Pogo drill: bounce off the wall around the saw.
 L("Level09", pogo_corner(), tutorial="PogoDrill", miss=[("pogo", -30), ("pogo", -30)])
 # Double drill through an X2, then a pogo bounce the other way.
 L("Level10", twin_pockets(balls=12, gates=[("x2", 5, 4)], health=36),
-             pogo_corner(side=-1, balls=20, health=18, items=("PogoDrill", "Drill")))
+             pogo_corner(side=-1, balls=26, health=18, items=("PogoDrill", "Drill")))
 # Grenade: the hops carve the steps down to the shaft.
 L("Level11", grenade_steps(), tutorial="Grenade", miss=[("grenade", 2, 5), ("grenade", 8, 5)])
 # A grenade thrown true (a spike waits beside its steps), then a bomb over two pockets and a subtraction gate.
-L("Level12", grenade_steps(x=6.0, balls=20, obs=[("spike", 3.9, 10.5)], health=18, items=("Grenade", "Bomb")),
-             plugged_shaft([(3.7, 10.2, 15), (6.3, 10.2, 15)], gates=[("sub", 5, 4)], health=22,
+L("Level12", grenade_steps(x=6.0, balls=22, obs=[("spike", 3.9, 10.5)], health=17, items=("Grenade", "Bomb")),
+             plugged_shaft([(3.85, 10.2, 16), (6.15, 10.2, 16)], gates=[("sub", 5, 4)], health=22,
                            items=("Bomb", "Grenade")))
 # Directional drill: land in the pocket behind the saw and drill down and across to the shaft.
 L("Level13", diagonal_escape(), tutorial="DirectionalDrillBottomLeft",
   miss=[("directional", 2, 6), ("directional", 8.5, 5)])
-# The directional drill the other way, with an X2 in the shaft; then drills past a spike.
-L("Level14", diagonal_escape(side=-1, balls=20, gates=[("x2", 6.0, 5)], health=30,
-                             items=["DirectionalDrillBottomRight", "Drill"]),
-             P([(3, 13, 20), (7, 13, 20)], obs=[("spike", line_x(3, 13, 8), 8)], health=18, shots=[("drill", 7, 12.5)]))
-# A pogo bounce through an X3 gate, then twin pockets guarded by spikes.
-L("Level15", pogo_corner(balls=15, gates=[("x3", pogo_x(30, 3), 3)], health=40, items=("PogoDrill", "Drill")),
-             twin_pockets(balls=12, gates=[("x2", 5, 4)], obs=[("spike", 3.4, 8), ("spike", 6.6, 8)], health=40))
-# Grenade steps past a subtraction gate, then the directional drill behind a saw.
-L("Level16", grenade_steps(x=5.5, balls=24, gates=[("sub", 5.5, 4)], health=18, items=("Grenade", "Bomb")),
-             diagonal_escape(balls=20, obs=[("saw", 7.8, 8.0), ("spike", 2.6, 9.2)], health=18,
-                             items=["DirectionalDrillBottomLeft", "Grenade"]))
-# Three parts: two X2 gates on one tunnel, a bomb's wide blast, a pogo bounce through an X3.
+# The drill comes first but its straight way to the pocket runs through the saw: switch to the pogo
+# drill. Then the directional drill the other way, with an X2 in the shaft.
+L("Level14", pogo_corner(side=-1, balls=26, health=18, items=("Drill", "PogoDrill"), switch=True),
+             diagonal_escape(side=-1, balls=20, gates=[("x2", 6.0, 5)], health=30,
+                             items=["DirectionalDrillBottomRight", "Drill"]))
+# Order pays: one drill, two pockets, each way down an X3 and two -4 gates; only the way that
+# multiplies before it subtracts opens the door. Then a pogo bounce through an X3 gate.
+L("Level15", gate_order(balls=12, good=1, health=20),
+             pogo_corner(balls=16, gates=[("x3", pogo_x(30, 3), 3)], health=36, items=("PogoDrill", "Drill")))
+# Grenade steps past a subtraction gate, then two tools together: the drill digs a shaft beside the
+# saw, the directional drill joins the pocket to it.
+L("Level16", grenade_steps(x=5.5, balls=26, gates=[("sub", 5.5, 4)], health=17, items=("Grenade", "Bomb")),
+             two_tools(balls=24, health=18))
+# Three parts: two X2 gates on one tunnel, a bomb's wide blast, then a bomb on offer first over a
+# pogo bounce through an X3: nothing for a bomb to open, so switch.
 L("Level17", P([(5, 13, 12)], [("x2", 5, 9), ("x2", 5, 4.5)], health=40, shots=[("drill", 5, 12.5)]),
-             plugged_shaft([(3.7, 10.2, 12), (6.3, 10.2, 12)], gates=[("x2", 5, 4)], health=40,
+             plugged_shaft([(3.85, 10.2, 14), (6.15, 10.2, 14)], gates=[("x2", 5, 4)], health=44,
                            items=("Bomb", "Drill")),
-             pogo_corner(side=-1, balls=14, gates=[("x3", pogo_x(-30, 3), 3)], health=36,
-                         items=("PogoDrill", "Bomb")))
-# Three parts: twin pockets through X3, grenade steps, the directional drill through X2.
+             pogo_corner(side=-1, balls=16, gates=[("x3", pogo_x(-30, 3), 3)], health=36,
+                         items=("Bomb", "PogoDrill"), switch=True))
+# Three parts: twin pockets through X3, grenade steps, then the drill and the directional drill
+# together around a saw, through an X2.
 L("Level18", twin_pockets(balls=12, gates=[("x3", 5, 5.5)], obs=[("saw", 8.6, 4)], health=50,
                           items=("DoubleDrill", "Grenade")),
              grenade_steps(x=6.0, balls=20, gates=[("x2", 6.0, 4)], obs=[("spike", 3.9, 10.5)], health=32,
                            items=("Grenade", "Drill")),
-             diagonal_escape(side=-1, balls=16, gates=[("x2", 6.0, 5)], health=28,
-                             items=["DirectionalDrillBottomRight", "Bomb"]))
-# Two parts, every tool on offer: the player picks the right one from the supply.
-L("Level19", pogo_corner(balls=16, gates=[("x2", pogo_x(30, 3), 3)], obs=[("saw", 5.0, 6.5), ("spike", 1.5, 12)],
-                         health=30, items=("PogoDrill", "Bomb", "DoubleDrill")),
-             diagonal_escape(balls=16, gates=[("x2", 4.0, 4.5)], health=30,
-                             items=["DirectionalDrillBottomLeft", "Grenade", "Drill"]))
-# The finale: a bomb, a grenade and a double drill, each through its gate.
-L("Level20", plugged_shaft([(3.7, 10.2, 12), (6.3, 10.2, 12)], gates=[("x3", 5, 4)], obs=[("spike", 5, 12.2)],
-                           health=60, items=("Bomb", "Grenade")),
-             grenade_steps(x=5.5, balls=22, gates=[("sub", 5.5, 5), ("x2", 5.5, 3)], health=34,
+             two_tools(side=-1, balls=14, gates=[("x2", 4.5)], health=20))
+# Two parts: a pogo bounce around a saw and a spike, the pogo drill second in a supply of three,
+# then the order of the gates again, the wrong way tempting on the left.
+L("Level19", pogo_corner(balls=18, gates=[("x2", pogo_x(30, 3), 3)], obs=[("saw", 5.0, 6.5), ("spike", 1.5, 12)],
+                         health=26, items=("Bomb", "PogoDrill", "DoubleDrill"), switch=True),
+             gate_order(balls=13, good=-1, health=22))
+# The finale: a bomb, a grenade, then the drill and the directional drill together through an X2.
+L("Level20", plugged_shaft([(3.85, 10.2, 12), (6.15, 10.2, 12)], gates=[("x3", 5, 4)], obs=[("spike", 5, 12.2)],
+                           health=56, items=("Bomb", "Grenade")),
+             grenade_steps(x=5.5, balls=24, gates=[("sub", 5.5, 5), ("x2", 5.5, 3)], health=32,
                            items=("Grenade", "Bomb")),
-             twin_pockets(balls=14, gates=[("x2", 5, 4)], obs=[("spike", 1.2, 6), ("spike", 8.8, 6)],
-                          health=42, items=("DoubleDrill", "Drill")))
+             two_tools(balls=16, gates=[("x2", 4)], health=24))
 
 
 # ---- write everything ----

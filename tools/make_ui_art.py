@@ -345,8 +345,9 @@ def grenade():
 
 
 def directional_drill():
+    # The dotted path it is aimed along, outlined so it shows on the light popup panel too.
     path = union(*[circle(24 + k * 14, 100 - k * 12, 4) for k in range(4)])
-    return [(path, WHITE)] + [(rotated(s, C, C, -40), c) for s, c in drill_bit(C + 10, 112, 34, 88)]
+    return [(grow(path, 2.5), INK), (path, WHITE)] + [(rotated(s, C, C, -40), c) for s, c in drill_bit(C + 10, 112, 34, 88)]
 
 
 ICONS = {
@@ -577,7 +578,7 @@ def spike():
     return layers + [(grow(base, 1.5), INK), (lambda x, y: max(stripes(x, y), base(x, y) + 1), GOLD)]
 
 
-def ball():
+def marble():
     """A marble: its own blue, shaded low right, with a glint, inside a dark rim that keeps it
     apart from the ground and from the other balls."""
     return [(circle(32, 32, 31), INK), (circle(32, 32, 27), BALL_DARK), (circle(28, 28, 22), BALL),
@@ -607,7 +608,7 @@ WORLD = {
     "gate_post": (gate_post, (64, 64)),
     "saw_blade": (saw_blade, (64, 64)),
     "spike": (spike, (64, 64)),
-    "ball": (ball, (64, 64)),
+    "marble": (marble, (64, 64)),
     "app_icon": (app_icon, (128, 128)),
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays one level script against the built game, headless, and says how the level ended.
 
-    tools/play_level.py tests/data/levels/Level05.txt [--frames N] [--screenshot FILE] [--build DIR]
+    tools/play_level.py tests/data/levels/Level05.txt [--frames N] [--screenshot FILE] [--seed N] [--build DIR]
 
 It makes a fresh data folder holding the progress of the script's first line (the save written
 the way the game writes it, with openssl), runs build/apps/digfall/digfall with the script, and
@@ -63,9 +63,10 @@ def main():
     parser.add_argument("--build", default=str(ROOT / "build"))
     parser.add_argument("--content", help="another content folder (default: the build's)")
     parser.add_argument("--log", action="store_true", help="show the game's log")
+    parser.add_argument("--seed", type=int, help="the game's random seed (default: the headless one)")
     args = parser.parse_args()
     code, reports, _ = play(args.script, args.build, args.frames, args.screenshot, args.content,
-                            "info" if args.log else "error")
+                            "info" if args.log else "error", ["--seed", str(args.seed)] if args.seed is not None else [])
     for report in reports:
         print(json.dumps(report, separators=(",", ":")))
     return code

@@ -18,9 +18,9 @@ void VideoTutorialPopup::AnimationInfo::serialize(engine::Archive& ar) {
 }
 
 void VideoTutorialPopup::serialize(engine::Archive& ar) {
-  BasePopup::serialize(ar);
+  SequencedPopup::serialize(ar);
   ar("_configSO", _configSO);
-  ar("_container", _container);
+  serializeContainer(ar);
   ar("_touchBlocker", _touchBlocker);
   ar("_itemUnlockContainer", _itemUnlockContainer);
   ar("_itemUnlockCanvasGroup", _itemUnlockCanvasGroup);
@@ -36,7 +36,7 @@ void VideoTutorialPopup::serialize(engine::Archive& ar) {
 }
 
 void VideoTutorialPopup::onEnable() {
-  BasePopup::onEnable();
+  SequencedPopup::onEnable();
   engine::Ref<VideoTutorialPopup> self(this);
   _continueClick.connect(_continueButton.get(), [self] {
     if (VideoTutorialPopup* popup = self.get()) popup->onGotIt();
@@ -44,21 +44,16 @@ void VideoTutorialPopup::onEnable() {
 }
 
 void VideoTutorialPopup::onDisable() {
-  BasePopup::onDisable();
+  SequencedPopup::onDisable();
   _continueClick.disconnect();
-  stopAllRoutines();
 }
 
 void VideoTutorialPopup::initialize() {
-  if (engine::Button* button = _continueButton.get()) _buttonCanvasGroup = button->getComponent<engine::CanvasGroup>();
-  if (!_buttonCanvasGroup)
-    engine::Log::error("[VideoTutorialPopup] the continue button has no canvas group: it is pressable at once");
-  if (!_configSO) engine::Log::error("[VideoTutorialPopup] no _configSO: the popup opens without its delay");
+  if (!_configSO) logError("no _configSO: the popup opens without its delay");
   if (engine::Text* title = _titleText.get()) _titleScale = title->transform().localScale();
   if (engine::Text* name = _itemNameText.get()) _itemNameScale = name->transform().localScale();
   if (engine::Image* icon = _itemIcon.get()) _itemIconScale = icon->transform().localScale();
-  prepare();
-  hide(0.f, false);
+  initializeWith(_continueButton.get(), "continue");
 }
 
 void VideoTutorialPopup::prepare() {
@@ -75,7 +70,7 @@ void VideoTutorialPopup::prepare() {
 void VideoTutorialPopup::fill(VideoTutorialDataSO& data) {
   if (engine::VideoPlayer* player = _videoPlayer.get()) {
     player->setClip(data.videoClip.get());
-    if (!data.videoClip) engine::Log::error("[VideoTutorialPopup] " + data.name() + " has no videoClip");
+    if (!data.videoClip) logError(data.name() + " has no videoClip");
     // The clip's texture is made with the clip; the image on the player's object shows it.
     if (engine::Image* screen = player->getComponent<engine::Image>(); screen && player->texture()) {
       engine::Sprite sprite;
@@ -87,8 +82,8 @@ void VideoTutorialPopup::fill(VideoTutorialDataSO& data) {
   if (engine::Text* desc = _desc.get()) {
     FormattedDescription formatted = formatDescription(data.description);
     if (formatted.malformed)
-      engine::Log::error("[VideoTutorialPopup] " + data.name() +
-                         ".description has a lone brace or a placeholder (write a literal brace doubled): shown as written");
+      logError(data.name() +
+               ".description has a lone brace or a placeholder (write a literal brace doubled): shown as written");
     desc->setText(std::move(formatted.text));
   }
   if (engine::Image* icon = _itemIcon.get()) icon->sprite = data.itemIcon;
@@ -97,34 +92,16 @@ void VideoTutorialPopup::fill(VideoTutorialDataSO& data) {
 
 void VideoTutorialPopup::show(VideoTutorialDataSO* data, float duration) {
   _data = data;
-  BasePopup::show(data, duration);
+  SequencedPopup::show(data, duration);
   if (!data) {
-    engine::Log::error("[VideoTutorialPopup] show without a video tutorial asset: nothing to show");
+    logError("show without a video tutorial asset: nothing to show");
     return;
   }
   fill(*data);
-  prepare();
-  engine::CanvasGroup* group = _canvasGroup.get();
-  if (!group) {
-    engine::Log::error("[VideoTutorialPopup] no canvas group on the popup's first child: no fade");
-    startShowSequence();
-    return;
-  }
-  // A fade still waiting from an earlier show must not start this show's sequence early.
-  engine::Tween::killAll(*group);
-  engine::Ref<VideoTutorialPopup> self(this);
-  PopupReveal::fadeIn(*group, duration)
-      .setDelay(_configSO ? _configSO->showVideoTutorialDelay : 0.f)
-      .onComplete([self] {
-        if (VideoTutorialPopup* popup = self.get()) popup->startShowSequence();
-      });
+  enter(duration, _configSO ? _configSO->showVideoTutorialDelay : 0.f);
 }
 
-void VideoTutorialPopup::startShowSequence() {
-  PopupReveal::setActive(_touchBlocker.get(), false);
-  stopAllRoutines();
-  _coroutine = startRoutine(showSequence());
-}
+void VideoTutorialPopup::onFadedIn() { PopupReveal::setActive(_touchBlocker.get(), false); }
 
 engine::Tween VideoTutorialPopup::popIn(engine::Component* part, engine::Vector3 sceneScale, float delay) {
   if (!part) return {};
@@ -135,7 +112,7 @@ engine::Tween VideoTutorialPopup::popIn(engine::Component* part, engine::Vector3
 }
 
 engine::Routine VideoTutorialPopup::showSequence() {
-  if (engine::CanvasGroup* group = _buttonCanvasGroup.get()) group->blocksRaycasts = false;
+  holdLastButton();
   if (VideoTutorialDataSO* data = _data.get(); data && data->showUnlockItem) {
     AudioPlayer::PlaySFX(AudioFX::VideoTutorialShown);
     if (engine::GameObject* unlock = _itemUnlockContainer.get()) unlock->setActive(true);
@@ -168,22 +145,16 @@ engine::Routine VideoTutorialPopup::showSequence() {
     player->play();
   }
 
-  PopupReveal::setActive(_continueButton.get(), true);
-  if (engine::CanvasGroup* group = _buttonCanvasGroup.get()) {
-    engine::Tween fade = PopupReveal::fadeIn(*group, _animationInfo.continueButtonFadeInDuration);
-    fade.setDelay(_animationInfo.continueButtonDelay);
-    engine::Wait shown = fade.waitForCompletion();
-    co_await shown;
-  }
-  if (engine::CanvasGroup* group = _buttonCanvasGroup.get()) group->blocksRaycasts = true;
+  engine::Routine last = revealLastButton(_continueButton.get(), _animationInfo.continueButtonFadeInDuration,
+                                          std::nullopt, _animationInfo.continueButtonDelay);
+  co_await last;
   engine::Wait settled = engine::nextFrame();
   co_await settled;
 }
 
 void VideoTutorialPopup::hide(float duration, bool initialize) {
-  BasePopup::hide(duration, initialize);
+  SequencedPopup::hide(duration, initialize);
   PopupReveal::setActive(_touchBlocker.get(), false);
-  if (engine::GameObject* container = _container.get()) container->setActive(false);
   // A hidden popup's clip would go on decoding unseen.
   if (engine::VideoPlayer* player = _videoPlayer.get()) player->stop();
 }

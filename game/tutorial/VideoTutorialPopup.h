@@ -13,17 +13,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
-#include "framework/ui/BasePopup.h"
 #include "game/data/ConfigSO.h"
 #include "game/data/VideoTutorialDataSO.h"
 #include "game/ui/ButtonClickLink.h"
+#include "game/ui/SequencedPopup.h"
 
 namespace VornCore {
 
 // Presents a newly unlocked tool: after a short wait it fades in, pops the tool's title, name
 // and icon (when the asset asks for it), then fades in a looping clip of the tool and, a moment
 // later, the got-it button. The clip shows on an Image on the video player's own object.
-class VideoTutorialPopup : public BasePopup<VideoTutorialDataSO*> {
+class VideoTutorialPopup : public SequencedPopup<VideoTutorialDataSO*> {
  public:
   struct AnimationInfo {
     float continueButtonFadeInDuration = 0.5f;
@@ -49,14 +49,14 @@ class VideoTutorialPopup : public BasePopup<VideoTutorialDataSO*> {
 
  private:
   void fill(VideoTutorialDataSO& data);
-  void prepare();
-  void startShowSequence();
-  engine::Routine showSequence();
+  void prepare() override;
+  void onFadedIn() override;
+  engine::Routine showSequence() override;
+  const char* popupName() const override { return "VideoTutorialPopup"; }
   // Grows a part of the unlock group from nothing to its size in the scene.
   engine::Tween popIn(engine::Component* part, engine::Vector3 sceneScale, float delay);
 
   engine::Ref<ConfigSO> _configSO;
-  engine::Ref<engine::GameObject> _container;
   engine::Ref<engine::Transform> _touchBlocker;
   engine::Ref<engine::GameObject> _itemUnlockContainer;
   engine::Ref<engine::CanvasGroup> _itemUnlockCanvasGroup;
@@ -69,8 +69,6 @@ class VideoTutorialPopup : public BasePopup<VideoTutorialDataSO*> {
   engine::Ref<engine::Text> _desc;
   engine::Ref<engine::Button> _continueButton;
   AnimationInfo _animationInfo;
-  engine::Ref<engine::CanvasGroup> _buttonCanvasGroup;
-  engine::RoutineHandle _coroutine;
   engine::Ref<VideoTutorialDataSO> _data;
 
   // The unlock group's parts grow back to these, taken when the popup is prepared.

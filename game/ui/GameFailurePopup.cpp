@@ -3,6 +3,7 @@
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
 #include "framework/helpers/AppConstants.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/ui/MenuSceneLoad.h"
 #include "game/ui/PopupReveal.h"
 
@@ -15,7 +16,7 @@ void GameFailurePopup::AnimationInfo::serialize(engine::Archive& ar) {
 }
 
 void GameFailurePopup::serialize(engine::Archive& ar) {
-  BasePopup::serialize(ar);
+  SequencedPopup::serialize(ar);
   serializeContainer(ar);
   ar("_levelFailureTitle", _levelFailureTitle);
   ar("_heartContainer", _heartContainer);
@@ -26,7 +27,7 @@ void GameFailurePopup::serialize(engine::Archive& ar) {
 }
 
 void GameFailurePopup::onEnable() {
-  LevelEndPopup::onEnable();
+  SequencedPopup::onEnable();
   engine::Ref<GameFailurePopup> self(this);
   _tryAgainClick.connect(_tryAgainButton.get(), [self] {
     if (GameFailurePopup* popup = self.get()) popup->onTryAgainAction();
@@ -37,7 +38,7 @@ void GameFailurePopup::onEnable() {
 }
 
 void GameFailurePopup::onDisable() {
-  LevelEndPopup::onDisable();
+  SequencedPopup::onDisable();
   _tryAgainClick.disconnect();
   _closeClick.disconnect();
 }
@@ -54,9 +55,10 @@ void GameFailurePopup::prepare() {
 }
 
 void GameFailurePopup::show(GameFailType failType, float duration) {
-  BasePopup::show(failType, duration);
+  SequencedPopup::show(failType, duration);
   _failType = failType;
-  enter(AudioFX::LevelFailure, duration);
+  AudioPlayer::PlaySFX(AudioFX::LevelFailure);
+  enter(duration);
 }
 
 engine::Routine GameFailurePopup::showSequence() {
@@ -80,7 +82,8 @@ engine::Routine GameFailurePopup::showSequence() {
         PopupReveal::popIn(*heart, _animationInfo.heartIconScaleDuration, engine::Ease::OutBack).waitForCompletion();
     co_await done;
   }
-  engine::Routine last = revealLastButton(_tryAgainButton.get(), _animationInfo.tryAgainButtonFadeInDuration);
+  engine::Routine last = revealLastButton(_tryAgainButton.get(), _animationInfo.tryAgainButtonFadeInDuration,
+                                          engine::Ease::Linear);
   co_await last;
 }
 

@@ -7,13 +7,13 @@
 #include "engine/ui/RectTransform.h"
 #include "game/level/GameFailType.h"
 #include "game/ui/ButtonClickLink.h"
-#include "game/ui/LevelEndPopup.h"
+#include "game/ui/SequencedPopup.h"
 
 namespace VornCore {
 
 // The level's failure: title, the too-few-balls note when that was the cause, heart, then try
 // again. Try again and close both play the same level again.
-class GameFailurePopup : public LevelEndPopup<GameFailType> {
+class GameFailurePopup : public SequencedPopup<GameFailType> {
  public:
   struct AnimationInfo {
     float titleScaleDuration = 0.5f;

@@ -6,6 +6,7 @@
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
 #include "framework/helpers/AppConstants.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/data/InventoryManager.h"
 #include "game/level/GameManager.h"
 #include "game/ui/MenuSceneLoad.h"
@@ -20,7 +21,7 @@ void GameSuccessPopup::AnimationInfo::serialize(engine::Archive& ar) {
 }
 
 void GameSuccessPopup::serialize(engine::Archive& ar) {
-  BasePopup::serialize(ar);
+  SequencedPopup::serialize(ar);
   serializeContainer(ar);
   ar("_cupContainer", _cupContainer);
   ar("_coinContainer", _coinContainer);
@@ -30,7 +31,7 @@ void GameSuccessPopup::serialize(engine::Archive& ar) {
 }
 
 void GameSuccessPopup::onEnable() {
-  LevelEndPopup::onEnable();
+  SequencedPopup::onEnable();
   engine::Ref<GameSuccessPopup> self(this);
   _continueClick.connect(_continueButton.get(), [self] {
     if (GameSuccessPopup* popup = self.get()) popup->onContinueAction();
@@ -38,7 +39,7 @@ void GameSuccessPopup::onEnable() {
 }
 
 void GameSuccessPopup::onDisable() {
-  LevelEndPopup::onDisable();
+  SequencedPopup::onDisable();
   _continueClick.disconnect();
 }
 
@@ -58,9 +59,10 @@ void GameSuccessPopup::updateData(float coinReward) {
 }
 
 void GameSuccessPopup::show(float coinReward, float duration) {
-  BasePopup::show(coinReward, duration);
+  SequencedPopup::show(coinReward, duration);
   updateData(coinReward);
-  enter(AudioFX::LevelComplete, duration);
+  AudioPlayer::PlaySFX(AudioFX::LevelComplete);
+  enter(duration);
 }
 
 engine::Routine GameSuccessPopup::showSequence() {
@@ -76,7 +78,8 @@ engine::Routine GameSuccessPopup::showSequence() {
     engine::Wait done = tween.waitForCompletion();
     co_await done;
   }
-  engine::Routine last = revealLastButton(_continueButton.get(), _animationInfo.continueButtonFadeInDuration);
+  engine::Routine last = revealLastButton(_continueButton.get(), _animationInfo.continueButtonFadeInDuration,
+                                          engine::Ease::Linear);
   co_await last;
 }
 

@@ -6,12 +6,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/ButtonClickLink.h"
-#include "game/ui/LevelEndPopup.h"
+#include "game/ui/SequencedPopup.h"
 
 namespace VornCore {
 
 // The level's success: cup, coin reward, then a continue button that pays, advances and reloads.
-class GameSuccessPopup : public LevelEndPopup<float> {
+class GameSuccessPopup : public SequencedPopup<float> {
  public:
   struct AnimationInfo {
     float starAnimationSpeed = 1.f;

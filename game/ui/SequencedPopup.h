@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,19 +9,21 @@
 #include "engine/scene/GameObject.h"
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/ui/BasePopup.h"
-#include "game/audio/AudioPlayer.h"
 #include "game/ui/PopupReveal.h"
 
 namespace VornCore {
 
-// What the success and failure popups share: a container that is on while shown, a last button
-// that fades in through its own canvas group, and an entrance that fades the popup in and then
-// runs its show sequence. Each popup gives its sequence and the parts it prepares.
+// What the success, failure and video tutorial popups share: a container that is on while shown,
+// an entrance that fades the popup in and then runs its show sequence (one at a time: a second
+// show starts it again), and a last button that fades in through its own canvas group and takes
+// presses only once it is shown. Each popup gives its sequence and the parts it prepares.
 template <class TData>
-class LevelEndPopup : public BasePopup<TData> {
+class SequencedPopup : public BasePopup<TData> {
  public:
   void hide(float duration, bool initialize) override {
     BasePopup<TData>::hide(duration, initialize);
@@ -35,7 +38,7 @@ class LevelEndPopup : public BasePopup<TData> {
     this->stopAllRoutines();
   }
 
-  // The initialize step both share: the last button's canvas group, prepared parts, hidden.
+  // The initialize step they share: the last button's canvas group, prepared parts, hidden.
   void initializeWith(engine::Button* lastButton, const char* buttonName) {
     if (lastButton) _buttonCanvasGroup = lastButton->getComponent<engine::CanvasGroup>();
     if (!_buttonCanvasGroup)
@@ -48,31 +51,38 @@ class LevelEndPopup : public BasePopup<TData> {
   virtual void prepare() = 0;
   virtual engine::Routine showSequence() = 0;
   virtual const char* popupName() const = 0;
+  // When the fade-in has ended, just before the show sequence starts.
+  virtual void onFadedIn() {}
 
-  // Prepares, plays the popup's sound and fades it in over duration; the show sequence starts
-  // when the fade completes (at once, logged, without a canvas group to fade).
-  void enter(AudioFX sound, float duration) {
+  // Prepares and fades the popup in over duration, after delay; the show sequence starts when the
+  // fade completes (at once, logged, without a canvas group to fade).
+  void enter(float duration, float delay = 0.f) {
     prepare();
-    AudioPlayer::PlaySFX(sound);
     engine::CanvasGroup* group = this->_canvasGroup.get();
     if (!group) {
       logError("no canvas group on the popup's first child: no fade");
-      restartSequence();
+      startSequence();
       return;
     }
-    engine::Ref<LevelEndPopup> self(this);
-    PopupReveal::fadeIn(*group, duration).onComplete([self] {
-      if (LevelEndPopup* popup = self.get()) popup->restartSequence();
+    // A fade still running from an earlier show must not start this show's sequence early.
+    engine::Tween::killAll(*group);
+    engine::Ref<SequencedPopup> self(this);
+    PopupReveal::fadeIn(*group, duration).setDelay(delay).onComplete([self] {
+      if (SequencedPopup* popup = self.get()) popup->startSequence();
     });
   }
 
-  // The sequence's last step: the button fades in, then takes presses.
-  engine::Routine revealLastButton(engine::Component* button, float duration) {
+  // The sequence's last step: the button fades in (after delay; the engine's default ease unless
+  // one is given), then takes presses.
+  engine::Routine revealLastButton(engine::Component* button, float duration, std::optional<engine::Ease> ease,
+                                   float delay = 0.f) {
     PopupReveal::setActive(button, true);
     engine::CanvasGroup* group = _buttonCanvasGroup.get();
     if (!group) co_return;
     {
-      engine::Wait done = PopupReveal::fadeIn(*group, duration, engine::Ease::Linear).waitForCompletion();
+      engine::Tween fade = ease ? PopupReveal::fadeIn(*group, duration, *ease) : PopupReveal::fadeIn(*group, duration);
+      fade.setDelay(delay);
+      engine::Wait done = fade.waitForCompletion();
       co_await done;
     }
     if (engine::CanvasGroup* again = _buttonCanvasGroup.get()) again->blocksRaycasts = true;
@@ -83,13 +93,8 @@ class LevelEndPopup : public BasePopup<TData> {
     if (engine::CanvasGroup* group = _buttonCanvasGroup.get()) group->blocksRaycasts = false;
   }
 
-  engine::Ref<engine::GameObject> _container;
-  engine::RoutineHandle _coroutine;
-  engine::Ref<engine::CanvasGroup> _buttonCanvasGroup;
-
- private:
-  // Built piece by piece: gcc 12 warns falsely (-Wrestrict) on "[" + a string.
   void logError(std::string_view what) const {
+    // Built piece by piece: gcc 12 warns falsely (-Wrestrict) on "[" + a string.
     std::string line = "[";
     line += popupName();
     line += "] ";
@@ -97,8 +102,13 @@ class LevelEndPopup : public BasePopup<TData> {
     engine::Log::error(line);
   }
 
-  // One sequence at a time: a second show starts it again from the top.
-  void restartSequence() {
+  engine::Ref<engine::GameObject> _container;
+  engine::RoutineHandle _coroutine;
+  engine::Ref<engine::CanvasGroup> _buttonCanvasGroup;
+
+ private:
+  void startSequence() {
+    onFadedIn();
     this->stopAllRoutines();
     _coroutine = this->startRoutine(showSequence());
   }
