@@ -63,7 +63,7 @@ def video_tutorial_popup():
     title = t.ui("Title", [title_text], pos=(0, 660), size=(900, 140))
     name_text = t.text("", 84, color=INK, resizeTextForBestFit=True, resizeTextMinSize=48,
                        resizeTextMaxSize=84)
-    item_name = t.ui("ItemName", [name_text], pos=(0, -400), size=(900, 140))
+    item_name = t.ui("ItemName", [name_text], pos=(0, -400), size=(860, 140))
     icon_image = t.image((1, 1, 1, 1), sprite=None, preserveAspect=True, raycastTarget=False)
     icon = t.ui("ItemIcon", [icon_image], pos=(0, 130), size=(520, 520))
     glow = t.ui("Glow", [t.image((1, 1, 1, 1), sprite=sprite("Glow"), raycastTarget=False)], pos=(0, 130),

@@ -345,8 +345,9 @@ def grenade():
 
 
 def directional_drill():
+    # The dotted path it is aimed along, outlined so it shows on the light popup panel too.
     path = union(*[circle(24 + k * 14, 100 - k * 12, 4) for k in range(4)])
-    return [(path, WHITE)] + [(rotated(s, C, C, -40), c) for s, c in drill_bit(C + 10, 112, 34, 88)]
+    return [(grow(path, 2.5), INK), (path, WHITE)] + [(rotated(s, C, C, -40), c) for s, c in drill_bit(C + 10, 112, 34, 88)]
 
 
 ICONS = {

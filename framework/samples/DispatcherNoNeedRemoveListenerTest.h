@@ -24,4 +24,7 @@ class DispatcherNoNeedRemoveListenerTest : public engine::Component {
   void destroyAndRaise();
 };
 
+// The same sample under the name its scratch scene's second copy uses.
+class DispatcherNoNeedRemoveListenerTestScript : public DispatcherNoNeedRemoveListenerTest {};
+
 }  // namespace Temp::Tests

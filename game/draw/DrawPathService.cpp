@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/PrimitiveObject.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneRuntime.h"
@@ -40,6 +41,14 @@ void DrawPathService::generateModules(const std::vector<LevelPartData>& levelDat
       engine::Log::error("[DrawPathService::generateModules] no preview module for item type " +
                          std::to_string(int(kind)) + "; its tools aim without a preview");
   }
+}
+
+engine::GameObject* DrawPathService::debugCreateSphere(engine::Vector3 point, float scaleFactor) {
+  engine::GameObject* sphere = engine::createPrimitive(engine::SceneRuntime::current(), engine::PrimitiveType::Sphere);
+  engine::Transform& t = sphere->transform();
+  t.setPosition(point);
+  t.setLocalScale(t.localScale() * scaleFactor);
+  return sphere;
 }
 
 void DrawPathService::serialize(engine::Archive& ar) { ar("_drawModulePrefabs", _drawModulePrefabs); }

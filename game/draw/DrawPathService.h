@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 #include "engine/scene/Template.h"
 #include "framework/app/BaseSingleton.h"
 #include "game/draw/BaseDrawModule.h"
@@ -30,6 +31,9 @@ class DrawPathService : public Vorn::BaseSingleton<DrawPathService> {
     return nullptr;
   }
   const std::vector<engine::Ref<BaseDrawModule>>& modules() const { return _modules; }
+
+  // A sphere at the world point, its scale times scaleFactor: a marker for debugging a path.
+  static engine::GameObject* debugCreateSphere(engine::Vector3 point, float scaleFactor);
 
   void serialize(engine::Archive& ar) override;
 

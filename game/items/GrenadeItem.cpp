@@ -2,6 +2,7 @@
 
 #include "engine/routine/Wait.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
 #include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
 #include "framework/haptics/HapticManager.h"
@@ -63,7 +64,14 @@ engine::Routine GrenadeItem::C_Jump(engine::Vector3 startPosition, engine::Vecto
   hopLanded(targetPosition, index, targetCount);
 }
 
-void GrenadeItem::hopLanded(engine::Vector3 targetPosition, int index, int targetCount) {
+void GrenadeItem::jumpTween(engine::Vector3 targetPosition, int index, int targetCount) {
+  engine::Ref<GrenadeItem> self(this);
+  engine::Tween::jump(transform(), targetPosition, 4.f, 1, 1.f).onKill([self, targetPosition, index, targetCount] {
+    if (GrenadeItem* grenade = self.get()) grenade->hopLanded(targetPosition, index, targetCount, /*haptic=*/false);
+  });
+}
+
+void GrenadeItem::hopLanded(engine::Vector3 targetPosition, int index, int targetCount, bool haptic) {
   // The hop ends on its target, so the carve is where the designer placed it.
   transform().setPosition(targetPosition);
   AwakeCircleClipper* circle = _circleClipper.get();
@@ -72,7 +80,7 @@ void GrenadeItem::hopLanded(engine::Vector3 targetPosition, int index, int targe
     forceBuildVertices();
     clip();
   }
-  Vorn::HapticManager::Feedback(Vorn::HapticFeedbackType::FeedbackMedium);
+  if (haptic) Vorn::HapticManager::Feedback(Vorn::HapticFeedbackType::FeedbackMedium);
   if (index + 1 < targetCount) {
     continueBombing(index + 1);
   } else {

@@ -13,6 +13,9 @@ namespace VornCore {
 class GrenadeItem : public ThrownItem {
  public:
   void initialize(IClipArea& clipArea, ItemDelegate* delegate) override;
+  // A hop by a jump tween (4 high, 1 s) instead of the stepped arc, landing as a hop does but
+  // without the haptic; the grenade hops by its arc, so nothing calls this.
+  void jumpTween(engine::Vector3 targetPosition, int index, int targetCount);
 
  protected:
   void onDisable() override;
@@ -25,7 +28,7 @@ class GrenadeItem : public ThrownItem {
   void jumpCoroutine(engine::Vector3 targetPosition, int index, int targetCount);
   engine::Routine C_Jump(engine::Vector3 startPosition, engine::Vector3 targetPosition, float maxHeight, float gravity,
                          int index, int targetCount);
-  void hopLanded(engine::Vector3 targetPosition, int index, int targetCount);
+  void hopLanded(engine::Vector3 targetPosition, int index, int targetCount, bool haptic = true);
   void finished();
 
   engine::Ref<AwakeCircleClipper> _circleClipper;

@@ -92,6 +92,10 @@ void PogoDrillItemDrawer::onDrawLogic() {
   module->draw(_pathPoints, _directions);
 }
 
+engine::GameObject* PogoDrillItemDrawer::debugCreateSphere(engine::Vector3 point, float scaleFactor) {
+  return DrawPathService::debugCreateSphere(point, scaleFactor);
+}
+
 void PogoDrillItemDrawer::serialize(engine::Archive& ar) { ar("_spawnPoint", _spawnPoint); }
 
 }  // namespace VornCore

@@ -33,6 +33,8 @@ class PogoDrillItemDrawer : public BaseDrawer {
   float currentDistance() const { return _currentDistance; }
   const std::vector<engine::Vector3>& pathPoints() const { return _pathPoints; }
   void setEdgeLayerMask(int mask) { _edgeLayerMask = mask; }
+  // A sphere marker at a path point, for debugging the path.
+  static engine::GameObject* debugCreateSphere(engine::Vector3 point, float scaleFactor);
 
   void serialize(engine::Archive& ar) override;
 

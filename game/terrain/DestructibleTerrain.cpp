@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveObject.h"
 #include "engine/routine/Wait.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
@@ -153,13 +152,9 @@ engine::Routine DestructibleTerrain::C_ResetMesh() {
 }
 
 engine::GameObject* DestructibleTerrain::debugCreateSphere(float x, float y, DestructibleBlock*) {
-  engine::GameObject* sphere = gameObject().runtime().createObject("Sphere", &Component::transform());
+  engine::GameObject* sphere = engine::createPrimitive(gameObject().runtime(), engine::PrimitiveType::Sphere, &Component::transform());
   sphere->transform().setLocalPosition({x, y, 0.f});
   sphere->transform().setLocalScale(Vector3::one() * 0.1f);
-  auto filter = sphere->addComponent<engine::MeshFilter>();
-  filter->primitive = engine::PrimitiveType::Sphere;
-  filter->mesh = engine::makePrimitiveMesh(engine::PrimitiveType::Sphere);
-  sphere->addComponent<engine::MeshRenderer>();
   return sphere;
 }
 

@@ -53,8 +53,8 @@ struct ClipPlan {
 
 // The balls wait in a pocket high up for the drills, which dig to it from the platform (two, at
 // the ends of the double drill's forks); lower down for the thrown tools, whose blast opens it
-// towards the door. The door holds out, and the game menu is switched off for the clip, so a level
-// that fails as its last ball lands opens no popup on screen.
+// towards the door. The door holds out, and the game canvas is switched off for the clip, so a
+// level that fails as its last ball lands opens no popup on screen.
 const ClipPlan kPlans[] = {
     {"Drill", "data/items/Drill.json", "templates/clips/ClipPocketHigh.json", 40},
     {"DoubleDrill", "data/items/DoubleDrill.json", "templates/clips/ClipPocketsTwin.json", 40},
@@ -136,7 +136,9 @@ std::string record(const ClipPlan& plan, const fs::path& contentDir, const fs::p
   level.levelDatas = {part};
   if (VornCore::BallManager* balls = VornCore::BallManager::instance()) balls->destroyAllBalls();
   if (!GameManager::instance()->loadLevel(&level)) return "the clip level did not load";
-  if (auto* menu = app.runtime().findObjectOfType<VornCore::GameMenuCanvasUI>()) menu->setEnabled(false);
+  // The clip shows the tool at work, not this run's HUD (its level title and coins): the whole
+  // game canvas goes, with the menu and its popups.
+  if (auto* menu = app.runtime().findObjectOfType<VornCore::GameMenuCanvasUI>()) menu->gameObject().setActive(false);
   for (int i = 0; i < kSettleFrames; ++i)
     if (!app.step()) return "the game stopped";
 

@@ -48,7 +48,8 @@ float filledShare(const std::vector<std::uint8_t>& pixels, int width, int height
 }
 
 // The game's own loading screen, shown load after load as the scene manager shows it: what the
-// bar shows agrees with its percentage, also when a load starts where the last one ended.
+// bar shows agrees with its percentage, also when a load starts where the last one ended, and
+// its texts fit their boxes.
 TEST(LoadingBarTest, TheFillAgreesWithThePercentageFromLoadToLoad) {
   test::HeadlessGame game("Start");
   ASSERT_TRUE(game.started());
@@ -80,6 +81,8 @@ TEST(LoadingBarTest, TheFillAgreesWithThePercentageFromLoadToLoad) {
     ASSERT_TRUE(game.app().renderer()->saveScreenshot(game.dataFolder() / "loading.png"));
     std::vector<std::uint8_t> pixels = game.app().renderer()->readPixels();
     EXPECT_EQ(percentage->text(), step.shown);
+    for (engine::Text* label : screen->gameObject().getComponentsInChildren<engine::Text>(true))
+      EXPECT_TRUE(label->layout().fits) << label->gameObject().name() << " \"" << label->text() << "\" fits its box";
     EXPECT_NEAR(filledShare(pixels, engine::Screen::width(), engine::Screen::height()), step.progress, 0.02f)
         << step.shown << (step.newLoad ? " at the start of a load" : "");
   }

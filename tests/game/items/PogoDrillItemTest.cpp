@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/physics3d/BoxCollider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/serial/FieldAccess.h"
 #include "game/items/PogoDrillItem.h"
 #include "game/items/PogoDrillItemController.h"
@@ -94,6 +96,23 @@ TEST_F(PogoDrillItemTest, AHorizontalAimBetweenTwoWallsStopsAtTheLegCap) {
   pogo->transform().setPosition({5.f, 5.f, 0.f});
   drawer->collectTargetPoints();
   EXPECT_EQ(int(drawer->raycastHitPoints().size()), VornCore::PogoDrillItemDrawer::kMaxLegs);
+}
+
+}  // namespace
+
+namespace {
+
+// The path marker for debugging: a drawn sphere at the world point, its scale times the factor.
+TEST(PathDebugSphereTest, ASphereAtThePointScaledByTheFactor) {
+  engine::SceneRuntime runtime;
+  engine::GameObject* sphere = VornCore::PogoDrillItemDrawer::debugCreateSphere({1.f, 2.f, 3.f}, 0.25f);
+  ASSERT_NE(sphere, nullptr);
+  test::expectNear(sphere->transform().position(), {1.f, 2.f, 3.f}, 0.f);
+  test::expectNear(sphere->transform().localScale(), {0.25f, 0.25f, 0.25f}, 0.f);
+  auto* filter = sphere->getComponent<engine::MeshFilter>();
+  ASSERT_NE(filter, nullptr);
+  EXPECT_EQ(filter->primitive, engine::PrimitiveType::Sphere);
+  EXPECT_NE(sphere->getComponent<engine::MeshRenderer>(), nullptr);
 }
 
 }  // namespace

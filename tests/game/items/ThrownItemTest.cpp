@@ -142,6 +142,23 @@ TEST_F(ThrownItemTest, GrenadeCarvesSmallerAtEachHop) {
   EXPECT_NEAR(before - itemtest::terrainArea(*terrain), expected, 0.1);
 }
 
+// The tween hop rises 4 above the way to its target, lands there after 1 s and carves as a hop.
+TEST_F(ThrownItemTest, GrenadeTweenHopLandsOnItsTargetAfterASecond) {
+  auto* grenade = toolOf<VornCore::GrenadeItem>(platformWith({"Grenade"}, *terrain));
+  grenade->gameObject().setActive(true);
+  const engine::Vector3 start = grenade->transform().position();
+  const engine::Vector3 target{5.f, 5.f, start.z};
+  double before = itemtest::terrainArea(*terrain);
+  grenade->jumpTween(target, 1, 2);
+  seconds(0.5f);
+  EXPECT_GT(grenade->transform().position().y, std::max(start.y, target.y) + 1.f) << "in the air half way";
+  EXPECT_DOUBLE_EQ(itemtest::terrainArea(*terrain), before);
+  seconds(0.6f);
+  test::expectNear(grenade->transform().position(), target, 1e-4f);
+  EXPECT_LT(itemtest::terrainArea(*terrain), before);
+  EXPECT_FALSE(grenade->gameObject().activeSelf()) << "the last target point ends it";
+}
+
 TEST_F(ThrownItemTest, GrenadeWithoutHopTargetsEndsAtItsLanding) {
   auto* grenade = toolOf<VornCore::GrenadeItem>(platformWith({"Grenade"}, *terrain));
   auto* marker = dynamic_cast<VornCore::GrenadeTargetArea*>(grenade->targetArea());

@@ -1,4 +1,4 @@
-// A press on the interface is no touch of the level: closing level 5's popups, or pressing a HUD
+// A press on the interface is no touch of the level: closing level 5's popup, or pressing a HUD
 // button and sliding onto the level, neither counts as the part's first touch nor aims the tool,
 // so the ball counts over the pockets stay up until the player really digs.
 
@@ -35,12 +35,11 @@ class Presses : public engine::Component {
   void onAim(engine::Object*, Vorn::Event<Vorn::ObjectPayload>&) { ++aims; }
 };
 
-// Level 5 for a player who reaches it: Play, then the rating question (LATER) and the double
-// drill's video tutorial (GOT IT!, pressable 6.5 s after it opened) over the level; then the
+// Level 5 for a player who reaches it: Play, then the double drill's video tutorial (GOT IT!,
+// pressable 6.5 s after it opened) over the level; then the
 // shake button pressed and dragged onto the level; then a real press on the level.
 constexpr std::string_view kScript =
     "150 down 0.5 0.656\n153 up 0.5 0.656\n"
-    "690 down 0.5 0.666\n693 up 0.5 0.666\n"
     "700 down 0.5 0.88\n703 up 0.5 0.88\n"
     "760 down 0.12 0.83\n770 move 0.3 0.75\n780 move 0.5 0.65\n790 move 0.5 0.6\n850 up 0.5 0.6\n"
     "900 down 0.5 0.7\n930 move 0.5 0.6\n990 up 0.5 0.6\n";
@@ -65,7 +64,7 @@ TEST(InterfacePress, PopupAndButtonPressesLeaveTheBallCountsUp) {
   auto* clip = game.runtime().findObjectOfType<engine::VideoPlayer>();
   ASSERT_NE(clip, nullptr);
   ASSERT_TRUE(clip->isPlaying());
-  game.runFrames(200);  // frame 899: both popups closed, the shake button dragged onto the level
+  game.runFrames(200);  // frame 899: the popup closed, the shake button dragged onto the level
   EXPECT_FALSE(clip->isPlaying()) << "GOT IT! closed the popup";
   EXPECT_EQ(presses->firstTouches, 0);
   EXPECT_EQ(presses->aims, 0) << "a press that came down on a button aims nothing";

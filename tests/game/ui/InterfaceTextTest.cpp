@@ -41,8 +41,9 @@ std::string pathOf(const engine::Transform& t, const engine::Transform& root) {
   return path;
 }
 
-// Every template's labels, laid out on the game's canvas at the
-// two portrait sizes the game is played at: the lines each label lays out fit its rectangle.
+// Every template's labels (the scenes' own are the loading screens', which LoadingBarTest checks),
+// laid out on the game's canvas at the two portrait sizes the game is played at: the lines each
+// label lays out fit its rectangle.
 class TextFitTest : public ::testing::TestWithParam<engine::ScreenSize>, public test::GameplayWorld {
  protected:
   void SetUp() override {
@@ -88,10 +89,9 @@ class TextFitTest : public ::testing::TestWithParam<engine::ScreenSize>, public 
 
 TEST_P(TextFitTest, EveryTemplatesLabelsFitTheirBoxes) {
   std::vector<std::string> templates;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(DIGFALL_CONTENT_DIR) / "templates")) {
-    if (entry.path().extension() != ".json") continue;
-    templates.push_back(std::filesystem::relative(entry.path(), DIGFALL_CONTENT_DIR).generic_string());
-  }
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(DIGFALL_CONTENT_DIR) / "templates"))
+    if (entry.path().extension() == ".json")
+      templates.push_back(std::filesystem::relative(entry.path(), DIGFALL_CONTENT_DIR).generic_string());
   std::sort(templates.begin(), templates.end());
   for (const std::string& path : templates) {
     engine::GameObject* root = place(path);

@@ -18,15 +18,17 @@
 #include "game/events/Events.h"
 #include "game/level/GameFailType.h"
 #include "game/level/LevelManager.h"
+#include "game/services/UIRateUsPopup.h"
 #include "game/ui/GameMenuCanvasUI.h"
 #include "support/HeadlessGame.h"
 #include "support/SavedProgress.h"
 
 namespace {
 
-// Colours of the generated art: the popup panel's face and the failure heart.
+// Colours of the generated art: the popup panel's face, the failure heart and a lit star.
 constexpr std::uint8_t kPanel[3] = {0xff, 0xf4, 0xdc};
 constexpr std::uint8_t kHeart[3] = {0xe8, 0x50, 0x4a};
+constexpr std::uint8_t kStar[3] = {0xff, 0xc9, 0x3c};
 
 int completions = 0;
 int failures = 0;
@@ -162,6 +164,24 @@ TEST_F(PopupScreenshotsTest, PauseTogglesAreSavedAndStillSetAfterARestart) {
   EXPECT_TRUE(restored->disableHaptic);
   EXPECT_FALSE(restored->sound);
   EXPECT_EQ(levels()->level(), 3);
+}
+
+// The rating prompt at its first level: drawn on the popups' panel with unlit stars; a star
+// lights it and the ones before it, and the close button puts it away.
+TEST_F(PopupScreenshotsTest, TheRatingPromptLightsTheChosenStarsAndCloses) {
+  startGame(8, DIGFALL_TEST_DATA_DIR "/ui/PlayOnly.txt");
+  waitForGameScene();
+  ASSERT_NE(game->runtime().findObjectOfType<UIRateUsPopup>(), nullptr) << "the prompt opens at level 8";
+  std::vector<std::uint8_t> unlit = screenshot("rate_us");
+  expectPopupShown(unlit);
+
+  tap(0.5f, (960.f - 20.f) / 1920.f);  // the third star
+  std::vector<std::uint8_t> three = screenshot("rate_us_three");
+  EXPECT_GT(pixelsOf(three, kStar), pixelsOf(unlit, kStar) + 3 * 2000) << "three stars are lit";
+
+  tap((540.f + 390.f) / 1080.f, (960.f - 420.f) / 1920.f);  // close
+  game->runFrames(2);
+  EXPECT_EQ(game->runtime().findObjectOfType<UIRateUsPopup>(), nullptr);
 }
 
 }  // namespace
