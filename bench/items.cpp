@@ -1,16 +1,20 @@
 // A drill digging a 10-unit tunnel through a 10 x 20 terrain under 300 resting balls: per physics
 // step, the tool's sweep (clip and block rebuild) plus the Box2D step, against the raw polygon
-// differences of the same clips plus a raw Box2D step of the same balls on the same edges.
+// differences of the same clips plus a raw Box2D step of the same balls on the same edges. Every
+// iteration starts both sides from the same fresh start and runs them in turn: engine_ms and
+// raw_ms per dig, their ratio, and each side's contacts at the end.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <polyclipping/clipper.hpp>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/internal/Box2DWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/time/Time.h"
@@ -19,6 +23,7 @@
 #include "game/items/DrillFlight.h"
 #include "game/terrain/AwakeRectClipper.h"
 #include "game/terrain/DestructibleTerrain.h"
+#include "RawTerrain.h"
 
 namespace {
 
@@ -69,26 +74,8 @@ struct World {
   }
 };
 
-struct Recorded {
-  std::vector<ClipperLib::Paths> subjects;
-  std::vector<ClipperLib::Path> clips;
-  std::vector<int> clipsPerStep;
-  ClipperLib::Paths edges;  // the terrain's outlines before the run
-};
-
-void record(World& w, IClip& clip, Recorded& rec) {
-  DestructibleTerrain& t = *w.terrain;
-  ClipBounds b = clip.GetBounds();
-  int n = 0;
-  for (int x = std::max(0, int(b.lowerPoint.x)); x <= std::min(9, int(b.upperPoint.x)); ++x)
-    for (int y = std::max(0, int(b.lowerPoint.y)); y <= std::min(19, int(b.upperPoint.y)); ++y)
-      if (clip.CheckBlockOverlapping({x + 0.5f, y + 0.5f}, 1.f)) {
-        rec.subjects.push_back(t.block(x, y)->Polygons());
-        rec.clips.push_back(clip.GetVertices());
-        ++n;
-      }
-  rec.clipsPerStep.push_back(n);
-}
+// The clips of each step of a dig.
+using Recorded = std::vector<std::vector<bench::RecordedClip>>;
 
 // The tool's own step until it arrives; returns the steps.
 int dig(World& w, Recorded* rec) {
@@ -101,7 +88,8 @@ int dig(World& w, Recorded* rec) {
       engine::Vector3 p = w.drill->transform().position();
       w.drill->transform().setPosition(p + engine::Vector3{0.f, 0.2f, 0.f});
       w.clips.forceBuildVertices();
-      for (const auto& c : w.clips.automatic()) record(w, *c, *rec);
+      std::vector<bench::RecordedClip>& step = rec->emplace_back();
+      for (const auto& c : w.clips.automatic()) step.push_back(bench::record(*w.terrain, *c));
       w.drill->transform().setPosition(p);
     }
     arrived = w.flight.step(w.drill->transform(), 10.f, kStep, w.clips, "Drill");
@@ -109,20 +97,6 @@ int dig(World& w, Recorded* rec) {
     ++steps;
   }
   return steps;
-}
-
-void ToolStep(benchmark::State& state) {
-  int steps = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto w = std::make_unique<World>();
-    state.ResumeTiming();
-    steps = dig(*w, nullptr);
-    state.PauseTiming();
-    w.reset();
-    state.ResumeTiming();
-  }
-  state.counters["steps"] = steps;  // time per physics step = Time / steps
 }
 
 // The same balls on the terrain's outlines as chains, in a bare Box2D world.
@@ -152,34 +126,45 @@ std::unique_ptr<b2World> rawWorld(const World& w) {
   return world;
 }
 
-void RawStep(benchmark::State& state) {
-  Recorded rec;
-  int steps = 0;
-  std::unique_ptr<b2World> world;
+using Clock = std::chrono::steady_clock;
+
+void DrillTunnel(benchmark::State& state) {
+  // The clips a dig makes, the same from every fresh start.
+  Recorded clips;
   {
     World w;
-    world = rawWorld(w);
-    steps = dig(w, &rec);
+    dig(w, &clips);
   }
+  double engineMs = 0.0, rawMs = 0.0;
+  int steps = 0;
   for (auto _ : state) {
-    std::size_t k = 0;
-    for (int s = 0; s < steps; ++s) {
-      for (int j = 0; j < rec.clipsPerStep[std::size_t(s)]; ++j, ++k) {
-        ClipperLib::Clipper c;
-        c.AddPaths(rec.subjects[k], ClipperLib::ptSubject, true);
-        c.AddPath(rec.clips[k], ClipperLib::ptClip, true);
-        ClipperLib::Paths solution;
-        c.Execute(ClipperLib::ctDifference, solution, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
-        benchmark::DoNotOptimize(solution);
-      }
-      world->Step(kStep, 8, 3);
+    state.PauseTiming();
+    auto w = std::make_unique<World>();
+    std::unique_ptr<b2World> raw = rawWorld(*w);
+    state.ResumeTiming();
+    auto start = Clock::now();
+    steps = dig(*w, nullptr);
+    auto between = Clock::now();
+    for (const std::vector<bench::RecordedClip>& step : clips) {
+      for (const bench::RecordedClip& clip : step) bench::replay(clip);
+      raw->Step(kStep, 8, 3);
     }
+    auto end = Clock::now();
+    engineMs += std::chrono::duration<double, std::milli>(between - start).count();
+    rawMs += std::chrono::duration<double, std::milli>(end - between).count();
+    state.PauseTiming();
+    state.counters["engine_contacts"] = w->physics.world().world.GetContactCount();
+    state.counters["raw_contacts"] = raw->GetContactCount();
+    w.reset();
+    state.ResumeTiming();
   }
   state.counters["steps"] = steps;
+  state.counters["engine_ms"] = engineMs / double(state.iterations());
+  state.counters["raw_ms"] = rawMs / double(state.iterations());
+  state.counters["engine/raw"] = engineMs / rawMs;
 }
 
-BENCHMARK(ToolStep)->Name("DrillTunnel300Balls/ToolStep")->Unit(benchmark::kMillisecond);
-BENCHMARK(RawStep)->Name("DrillTunnel300Balls/RawClipperAndBox2D")->Unit(benchmark::kMillisecond);
+BENCHMARK(DrillTunnel)->Name("DrillTunnel300Balls")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

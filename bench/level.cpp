@@ -1,5 +1,8 @@
-// A level in the real game, headless. Load: "Game Scene" loaded again until "LEVEL_LOADED" (the
-// scene's objects, the game manager's start, the level and its parts built). Busiest part: the
+// A level in the real game, headless. FirstLoad: the first level built in the process, from the
+// main menu's Play button to "LEVEL_LOADED" (cold: content, pictures and templates read for the
+// first time; it is the first benchmark here, and only a process's first run of it is cold).
+// Load: "Game Scene" loaded again until "LEVEL_LOADED" (the scene's objects, the game manager's
+// start, the level and its parts built: warm). Busiest part: the
 // level part of the content with the most balls, every ball out and a drill digging; one whole
 // frame without drawing, then the same frame's drawing alone.
 #include <benchmark/benchmark.h>
@@ -99,14 +102,15 @@ struct Game {
   std::unique_ptr<digfall::GameApp> app;
   engine::Ref<LoadWatch> watch;
 
-  explicit Game(int level, const std::string& partTemplate = {}) {
+  // play presses Play at frame 150; without it the game waits in the main menu.
+  explicit Game(int level, const std::string& partTemplate = {}, bool play = true) {
     if (!test::writeProgress(data, level, 2)) return;
-    std::filesystem::path play = files.write("play.txt", "150 down 0.5 0.656\n153 up 0.5 0.656\n");
+    std::filesystem::path script = files.write("play.txt", play ? "150 down 0.5 0.656\n153 up 0.5 0.656\n" : "");
     digfall::AppOptions options;
     options.headless = true;
     options.dataDir = data.path().string();
     options.contentDir = DIGFALL_CONTENT_DIR;
-    options.inputScript = play.string();
+    options.inputScript = script.string();
     options.logLevel = engine::LogLevel::Error;
     app = std::make_unique<digfall::GameApp>(options);
     if (!app->start()) {
@@ -123,7 +127,7 @@ struct Game {
     }
     watch = app->runtime().createObject("LoadWatch")->addComponent<LoadWatch>();
     watch->listen();
-    for (int i = 0; i < 1200 && watch->loads == 0; ++i) app->step();
+    for (int i = 0; i < (play ? 1200 : 150) && watch->loads == 0; ++i) app->step();
   }
   bool ready() const { return app && watch && watch->loads > 0; }
 
@@ -141,6 +145,22 @@ struct Game {
     app->step();
   }
 };
+
+void FirstLoad(benchmark::State& state) {
+  Game game(1, {}, false);
+  if (!game.app || !game.watch) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+  for (auto _ : state) {
+    game.app->input().queue(engine::InputEvent::mouseDown({0.5f * w, 0.656f * h}));
+    for (int i = 0; i < 3; ++i) game.app->step();
+    game.app->input().queue(engine::InputEvent::mouseUp({0.5f * w, 0.656f * h}));
+    for (int i = 0; i < 1200 && game.watch->loads == 0; ++i) game.app->step();
+  }
+  if (game.watch->loads == 0) state.SkipWithError("Play did not load the level");
+}
 
 void LevelLoad(benchmark::State& state) {
   Game game(int(state.range(0)));
@@ -200,6 +220,7 @@ void BusiestPartDrawing(benchmark::State& state) {
   }
 }
 
+BENCHMARK(FirstLoad)->Name("Level/FirstLoad")->Unit(benchmark::kMillisecond)->Iterations(1);
 // Level 1 (one part) and the level with the most parts.
 BENCHMARK(LevelLoad)
     ->Name("Level/Load")

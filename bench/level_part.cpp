@@ -1,12 +1,14 @@
 // A level part in play: 500 balls falling through a multiplier gate and coming to rest in a hall
-// dug into the part, with the part's door and a saw beside the hall. Three measures from the same start:
-// a raw Box2D world holding copies of the same bodies and shapes, our physics step (the same
-// Box2D step plus transform sync and the contact notices delivered to balls, gates, the door and
-// the obstacles), and the whole frame without drawing. Each runs the same number of steps from the
-// same settled state, so the first two compare like with like.
+// dug into the part, with the part's door and a saw beside the hall. Each benchmark builds the
+// scene afresh (the same state every time: the game's runs repeat exactly) and runs kSteps from
+// it. PhysicsStep steps our world (the Box2D step plus transform sync and the contact notices
+// delivered to balls, gates, the door and the obstacles) and, in turn, a raw Box2D world holding
+// copies of the same bodies and shapes taken at the start: raw_us, engine_us and their ratio.
+// WholeFrameWithoutDrawing is the whole frame from the same start.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <chrono>
 #include <memory>
 #include <unordered_map>
 
@@ -61,10 +63,6 @@ struct Scene {
   }
 };
 
-Scene& scene() {
-  static Scene instance;
-  return instance;
-}
 
 // A Box2D world with copies of every body, fixture and revolute joint of ours.
 std::unique_ptr<b2World> copyOf(b2World& source) {
@@ -115,32 +113,37 @@ std::unique_ptr<b2World> copyOf(b2World& source) {
 
 b2World& ourBox2D() { return engine::Physics2D::current()->world().world; }
 
-void BM_RawBox2DStep(benchmark::State& state) {
-  Scene& s = scene();
+using Clock = std::chrono::steady_clock;
+
+void BM_PhysicsStep(benchmark::State& state) {
+  Scene s;
   std::unique_ptr<b2World> raw = copyOf(ourBox2D());
-  for (auto _ : state) raw->Step(kStep, engine::Physics2D::kVelocityIterations, engine::Physics2D::kPositionIterations);
+  double rawUs = 0.0, engineUs = 0.0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    raw->Step(kStep, engine::Physics2D::kVelocityIterations, engine::Physics2D::kPositionIterations);
+    auto between = Clock::now();
+    s.world.physics.physicsStep(kStep);
+    auto end = Clock::now();
+    rawUs += std::chrono::duration<double, std::micro>(between - start).count();
+    engineUs += std::chrono::duration<double, std::micro>(end - between).count();
+  }
+  state.counters["raw_us"] = rawUs / double(state.iterations());
+  state.counters["engine_us"] = engineUs / double(state.iterations());
+  state.counters["engine/raw"] = engineUs / rawUs;
   state.counters["bodies"] = double(raw->GetBodyCount());
   state.counters["balls"] = double(s.world.ballManager->currentBallCount());
 }
 
-void BM_OurPhysicsStep(benchmark::State& state) {
-  Scene& s = scene();
-  for (auto _ : state) s.world.physics.physicsStep(kStep);
-  state.counters["bodies"] = double(ourBox2D().GetBodyCount());
-  state.counters["balls"] = double(s.world.ballManager->currentBallCount());
-}
-
 void BM_WholeFrameWithoutDrawing(benchmark::State& state) {
-  Scene& s = scene();
+  Scene s;
   for (auto _ : state) s.world.runtime.frame(test::GameplayWorld::kFrame);
   state.counters["balls"] = double(s.world.ballManager->currentBallCount());
 }
 
 }  // namespace
 
-// Same start, same number of steps: the raw copy is taken before our world moves on.
-BENCHMARK(BM_RawBox2DStep)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OurPhysicsStep)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WholeFrameWithoutDrawing)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

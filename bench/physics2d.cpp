@@ -1,22 +1,30 @@
 // The engine's 2D physics step against a raw Box2D world holding the same bodies and shapes.
 // Each benchmark keeps both worlds and steps them in turn, so the two figures come from the same
-// moment of the same run: raw_us and engine_us per step, and their ratio.
+// moment of the same run: raw_us and engine_us per step, and their ratio. The engine's balls are
+// the game's: each carries the game's Ball, whose contact receiver hears the gates it enters.
+// The two piles are exact twins (apart_m, the farthest a ball of one lies from its twin after
+// the settling, reads 0).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/internal/Box2DWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneRuntime.h"
+#include "game/balls/Ball.h"
 #include "game/camera/DynamicCameraData.h"
 #include "game/terrain/AwakeRectClipper.h"
 #include "game/terrain/BaseClipper.h"
 #include "game/terrain/DestructibleTerrain.h"
+#include "RawTerrain.h"
 
 namespace {
 
@@ -42,13 +50,6 @@ struct RawWorld {
     b2PolygonShape box;
     box.SetAsBox(size.x * 0.5f, size.y * 0.5f, b2Vec2(center.x, center.y), 0.f);
     addStatic(box);
-  }
-  void addEdges(const std::vector<b2Vec2>& points) {
-    for (std::size_t i = 1; i < points.size(); ++i) {
-      b2EdgeShape edge;
-      edge.SetTwoSided(points[i - 1], points[i]);
-      addStatic(edge);
-    }
   }
   void addBall(engine::Vector2 at) {
     b2BodyDef def;
@@ -88,11 +89,14 @@ struct EngineWorld {
     o->transform().setPosition({center.x, center.y, 0.f});
     o->addComponent<engine::BoxCollider2D>()->setSize(size);
   }
+  // Built in one batch, so its collider is made once, at its radius, as the raw twin's is.
   void addBall(engine::Vector2 at) {
+    engine::SceneRuntime::ActivationBatch batch(runtime);
     engine::GameObject* o = runtime.createObject("Ball");
     o->transform().setPosition({at.x, at.y, 0.f});
     balls.push_back(o->addComponent<engine::Rigidbody2D>());
     o->addComponent<engine::CircleCollider2D>()->setRadius(kBallRadius);
+    o->addComponent<VornCore::Ball>();
   }
   // A 20 x 12 terrain with a 16 x 9 cavity cut from its top, walls and floor left standing.
   void addTerrain() {
@@ -124,6 +128,7 @@ struct EngineWorld {
 struct Pile {
   RawWorld raw;
   EngineWorld engine;
+  bench::RawEdges edges;  // the raw twin of the terrain's edges
 
   Pile(int count, Ground ground) {
     float left = 0.f, width = 0.f, bottom = 0.f;
@@ -137,7 +142,7 @@ struct Pile {
       }
     } else {
       engine.addTerrain();
-      mirrorTerrain();
+      edges.apply(raw.world, edges.changes(engine.physics.world().world));
       left = 2.2f, width = 15.6f, bottom = 3.2f;
     }
     const int perRow = int(width / (2.f * kBallRadius + 0.02f));
@@ -153,17 +158,15 @@ struct Pile {
     }
   }
 
-  // The terrain's edge colliders as raw edges, welded as the engine welds them.
-  void mirrorTerrain() {
-    for (engine::EdgeCollider2D* edges : engine.runtime.findObjectsOfType<engine::EdgeCollider2D>()) {
-      std::vector<b2Vec2> points;
-      for (engine::Vector2 p : edges->points()) {
-        engine::Vector3 w = edges->transform().transformPoint({p.x, p.y, 0.f});
-        b2Vec2 q(w.x, w.y);
-        if (points.empty() || b2DistanceSquared(points.back(), q) >= b2_linearSlop * b2_linearSlop) points.push_back(q);
-      }
-      raw.addEdges(points);
+  // How far the farthest ball lies from its twin.
+  float apart() const {
+    float most = 0.f;
+    for (std::size_t i = 0; i < raw.balls.size(); ++i) {
+      engine::Vector2 e = engine.balls[i]->position();
+      b2Vec2 r = raw.balls[i]->GetPosition();
+      most = std::max(most, std::hypot(e.x - r.x, e.y - r.y));
     }
+    return most;
   }
 
   // Puts both piles to sleep the way Box2D would, after the settling.
@@ -182,8 +185,9 @@ double microseconds(F&& f) {
   return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-void report(benchmark::State& state, double raw, double engine) {
+void report(benchmark::State& state, const Pile& pile, double raw, double engine) {
   double steps = double(state.iterations());
+  state.counters["apart_m"] = pile.apart();
   state.counters["raw_us"] = raw / steps;
   state.counters["engine_us"] = engine / steps;
   state.counters["engine/raw"] = engine / raw;
@@ -204,39 +208,50 @@ void Resting(benchmark::State& state, Ground ground, bool awake) {
       pile.engine.step();
     });
   }
-  report(state, raw, engine);
+  report(state, pile, raw, engine);
 }
 
-// A drill sweeping left and right through the terrain's floor under the pile, clipping every
-// step; the raw world steps the same pile, kept awake.
+// A drill cutting through the pile's floor from one wall of the hall to the other, into fresh
+// ground every step, the balls above dropping into its trench. The raw side does the same
+// Clipper work (the differences recorded from our terrain before each cut) and makes the edge
+// bodies that changed again, from the edges our terrain ended with, then steps the same pile.
+// One pass: kDrillSteps iterations.
+constexpr int kDrillSteps = 220;
+
 void DrillUnderPile(benchmark::State& state) {
   Pile pile(int(state.range(0)), Ground::Terrain);
   EngineWorld& e = pile.engine;
   engine::GameObject* o = e.runtime.createObject("Drill");
-  o->transform().setPosition({2.5f, 2.f, 0.f});
+  constexpr float kFloor = 3.f, kSpeed = 4.f;
+  float x = 2.5f;
+  o->transform().setPosition({x, kFloor, 0.f});
   o->transform().setRotation(engine::Quaternion::angleAxis(-90.f, engine::Vector3::forward()));
   auto drill = o->addComponent<VornCore::BaseClipper>();
   drill->initialize(*e.terrain);
   drill->setMovementPhase(VornCore::MovementPhase::Moved);
-  float x = 2.5f, speed = 4.f;
   double raw = 0.0, engine = 0.0;
   for (auto _ : state) {
-    raw += microseconds([&] {
-      pile.raw.wakeAll();
-      pile.raw.step();
-    });
+    x += kSpeed * kStep;
     engine += microseconds([&] {
       e.wakeAll();
       drill->updatePrevPositionWS();
-      x += speed * kStep;
-      if (x > 17.5f || x < 2.5f) speed = -speed;
-      o->transform().setPosition({x, 2.f, 0.f});
+      o->transform().setPosition({x, kFloor, 0.f});
       drill->forceBuildVertices();
+    });
+    const bench::RecordedClip cut = bench::record(*e.terrain, *drill);
+    engine += microseconds([&] {
       drill->clip();
       e.step();
     });
+    const std::vector<bench::RawEdges::Change> changed = pile.edges.changes(e.physics.world().world);
+    raw += microseconds([&] {
+      bench::replay(cut);
+      pile.edges.apply(pile.raw.world, changed);
+      pile.raw.wakeAll();
+      pile.raw.step();
+    });
   }
-  report(state, raw, engine);
+  report(state, pile, raw, engine);
 }
 
 void BoxAwake(benchmark::State& state) { Resting(state, Ground::Box, true); }
@@ -248,7 +263,7 @@ BENCHMARK(BoxAwake)->Name("RestingBalls/Box/Awake")->Arg(500)->Arg(1000)->Unit(b
 BENCHMARK(BoxAsleep)->Name("RestingBalls/Box/Asleep")->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TerrainAwake)->Name("RestingBalls/Terrain/Awake")->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TerrainAsleep)->Name("RestingBalls/Terrain/Asleep")->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DrillUnderPile)->Name("DrillUnderPile")->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrillUnderPile)->Name("DrillUnderPile")->Arg(500)->Iterations(kDrillSteps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

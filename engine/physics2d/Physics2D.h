@@ -7,8 +7,8 @@
 // code moved, step Box2D (8 velocity, 3 position iterations), write the poses Box2D moved back to
 // transforms, deliver the contact and trigger notices recorded during the step, then check joint
 // break forces. No body or fixture is created or destroyed inside Box2D's step: changes asked for
-// then wait in a queue. Only contacts of objects with a ContactReceiver2D (on the collider's
-// object or its body's) are recorded; the notice rules are stated in internal/ContactNotices2D.h.
+// then wait in a queue. Only contacts that a ContactReceiver2D (on the collider's object or its
+// body's) hears are recorded; the notice rules are stated in internal/ContactNotices2D.h.
 
 #include <cstdint>
 #include <limits>

@@ -288,19 +288,19 @@ void RenderContext::Backend::flush(SDL_Texture* texture) {
   for (const Vertex2D& v : batch)
     sdlVertices.push_back({{v.position.x, h - v.position.y}, toSdl(v.color), {v.uv.x, 1.f - v.uv.y}});
   sdlIndices.assign(batchIndices.begin(), batchIndices.end());
-  // Triangles of one opaque colour go straight into the headless frame; other opaque ones to
-  // SDL without blending; the rest blended.
-  enum class Kind { Solid, Opaque, Blended };
+  // Plain triangles of one colour go straight into the headless frame; other opaque ones to SDL
+  // without blending; the rest blended.
+  enum class Kind { Flat, Opaque, Blended };
   const bool direct = frameSurface && !SDL_GetRenderTarget(renderer);
   auto kind = [&](std::size_t triangle) {
     const SDL_Color& first = sdlVertices[std::size_t(sdlIndices[triangle])].color;
-    bool opaque = !texture, uniform = true;
+    bool opaque = !texture, uniform = !texture;
     for (std::size_t k = triangle; k < triangle + 3; ++k) {
       const SDL_Color& c = sdlVertices[std::size_t(sdlIndices[k])].color;
       opaque = opaque && c.a == 255;
-      uniform = uniform && c.r == first.r && c.g == first.g && c.b == first.b;
+      uniform = uniform && c.r == first.r && c.g == first.g && c.b == first.b && c.a == first.a;
     }
-    return !opaque ? Kind::Blended : direct && uniform ? Kind::Solid : Kind::Opaque;
+    return direct && uniform ? Kind::Flat : opaque ? Kind::Opaque : Kind::Blended;
   };
   // Runs of triangles of one kind, in order, so each still covers what came before it.
   for (std::size_t start = 0; start < sdlIndices.size();) {
@@ -308,8 +308,8 @@ void RenderContext::Backend::flush(SDL_Texture* texture) {
     std::size_t end = start + 3;
     while (end < sdlIndices.size() && kind(end) == run) end += 3;
     const std::span<const int> indices(sdlIndices.data() + start, end - start);
-    if (run == Kind::Solid) {
-      raster::solidTriangles(*directFrame(), sdlVertices, indices);
+    if (run == Kind::Flat) {
+      raster::flatTriangles(*directFrame(), sdlVertices, indices);
     } else {
       SDL_SetRenderDrawBlendMode(renderer, run == Kind::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_RenderGeometry(renderer, texture, sdlVertices.data(), int(sdlVertices.size()), indices.data(),

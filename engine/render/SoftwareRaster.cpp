@@ -57,6 +57,19 @@ void fillRect(const Frame& frame, SDL_Rect rect, std::uint32_t rgba) {
   for (int y = rect.y; y < rect.y + rect.h; ++y) std::fill_n(row(frame, y) + rect.x, rect.w, rgba);
 }
 
+
+// SDL's blend of a translucent triangle (drawn into a picture of its bounds, then blitted):
+// each channel c * a / 256 + d * (255 - a) / 256, rounded down apart, alpha as if c were 255.
+inline std::uint32_t blendTriangle(std::uint32_t d, std::uint32_t rgba) {
+  const std::uint32_t a = rgba >> 24, keep = 255u - a;
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const std::uint32_t c = shift == 24 ? 255u : (rgba >> shift) & 0xFFu;
+    out |= (((c * a) >> 8) + ((((d >> shift) & 0xFFu) * keep) >> 8)) << shift;
+  }
+  return out;
+}
+
 void triangle(const Frame& frame, const std::array<const SDL_Vertex*, 3>& corners) {
   std::array<Point, 3> d;
   for (std::size_t i = 0; i < 3; ++i)
@@ -82,6 +95,8 @@ void triangle(const Frame& frame, const std::array<const SDL_Vertex*, 3>& corner
     bias[i] = topLeft(a, b, clockwise) ? 0 : -1;
   }
   const std::uint32_t color = packed(corners[0]->color);
+  const std::uint32_t alpha = color >> 24;
+  if (alpha == 0) return;
   for (int y = 0; y < bounds.h; ++y) {
     long long from = 0, to = bounds.w;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -95,7 +110,12 @@ void triangle(const Frame& frame, const std::array<const SDL_Vertex*, 3>& corner
       }
       value[i] += rowStep[i];
     }
-    if (from < to) std::fill(row(frame, bounds.y + y) + bounds.x + from, row(frame, bounds.y + y) + bounds.x + to, color);
+    std::uint32_t* const line = row(frame, bounds.y + y) + bounds.x;
+    if (alpha == 255) {
+      if (from < to) std::fill(line + from, line + to, color);
+    } else {
+      for (long long x = from; x < to; ++x) line[x] = blendTriangle(line[x], color);
+    }
   }
 }
 
@@ -105,14 +125,26 @@ bool sameColor(SDL_Color a, SDL_Color b) { return std::memcmp(&a, &b, sizeof a) 
 
 void blendFill(const Frame& frame, SDL_Rect rect, std::uint32_t rgba) {
   if (!SDL_IntersectRect(&rect, &frame.area, &rect)) return;
-  const std::uint32_t add = premultiplied(rgba), keep = 255u - (rgba >> 24);
+  // Byte by byte, in blocks the compiler turns into vector code (a full-screen dim is 8 MB).
+  constexpr int kBlock = 64;
+  const std::uint32_t add = premultiplied(rgba);
+  const std::uint16_t keep = std::uint16_t(255u - (rgba >> 24));
+  std::array<std::uint8_t, kBlock> adds;
+  for (std::size_t i = 0; i < adds.size(); ++i) adds[i] = std::uint8_t(add >> (8 * (i % 4)));
+  auto blend = [keep](std::uint8_t d, std::uint8_t a) {
+    return std::uint8_t(divide255(std::uint32_t(d) * keep) + a);
+  };
   for (int y = rect.y; y < rect.y + rect.h; ++y) {
-    std::uint32_t* line = row(frame, y) + rect.x;
-    for (int x = 0; x < rect.w; ++x) line[x] = scaled(line[x], keep) + add;
+    auto* bytes = reinterpret_cast<std::uint8_t*>(row(frame, y) + rect.x);
+    const int count = rect.w * 4;
+    int i = 0;
+    for (; i + kBlock <= count; i += kBlock)
+      for (int k = 0; k < kBlock; ++k) bytes[i + k] = blend(bytes[i + k], adds[std::size_t(k)]);
+    for (; i < count; ++i) bytes[i] = blend(bytes[i], adds[std::size_t(i % 4)]);
   }
 }
 
-void solidTriangles(const Frame& frame, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+void flatTriangles(const Frame& frame, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
   // SDL's walk: a triangle waits for the next; when the two share two corners and make an
   // upright rectangle of one colour, the rectangle is filled from its corners' whole pixels.
   std::array<int, 3> held{-1, -1, -1};
@@ -153,9 +185,9 @@ void solidTriangles(const Frame& frame, std::span<const SDL_Vertex> vertices, st
     }
     if (rectangle) {
       const float w = x(bottomRight) - x(topLeftCorner), h = y(bottomRight) - y(topLeftCorner);
-      if (w != 0.f && h != 0.f)
-        fillRect(frame, {int(x(topLeftCorner)), int(y(topLeftCorner)), std::max(int(w), 1), std::max(int(h), 1)},
-                 packed(vertices[std::size_t(k[0])].color));
+      const SDL_Rect box{int(x(topLeftCorner)), int(y(topLeftCorner)), std::max(int(w), 1), std::max(int(h), 1)};
+      const std::uint32_t color = packed(vertices[std::size_t(k[0])].color);
+      if (w != 0.f && h != 0.f) (color >> 24 == 255 ? fillRect : blendFill)(frame, box, color);
       held[0] = -1;
     } else {
       draw(held);

@@ -4,10 +4,10 @@
 // SDL's software renderer does slowly there, byte for byte as SDL would have drawn them, so a
 // frame looks the same whichever draws it:
 // - translucent fills (SDL's generic per-pixel loop for this pixel layout);
-// - triangles of one opaque colour each (SDL blends each through a temporary picture of its
-//   bounds, or walks every pixel of those bounds): spans between the edges instead, found by the
-//   same half-pixel fixed point and top-left rule, and SDL's own turning of two triangles that
-//   make an upright rectangle into a rectangle fill;
+// - triangles of one colour each (SDL walks every pixel of each one's bounds, and blends a
+//   translucent one through a temporary picture of them): spans between the edges instead,
+//   found by the same half-pixel fixed point and top-left rule, blended as that picture is, and
+//   SDL's own turning of two triangles that make an upright rectangle into a rectangle fill;
 // - blended copies of a picture at another size (SDL's nearest-neighbour blending loop).
 // Callers flush SDL's queued commands before drawing here.
 
@@ -28,8 +28,8 @@ struct Frame {
 // Blends one colour (RGBA bytes, red lowest) over rect, every channel alpha included.
 void blendFill(const Frame& frame, SDL_Rect rect, std::uint32_t rgba);
 
-// Triangles (three indices each) whose three corners share one opaque colour.
-void solidTriangles(const Frame& frame, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+// Triangles (three indices each) whose three corners share one colour, opaque or not.
+void flatTriangles(const Frame& frame, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
 
 // The source rect of a picture (RGBA bytes, rows from the top, picturePitch pixels a row)
 // stretched over destination and blended; destination lies inside the frame's area.

@@ -59,7 +59,10 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->_gameObject = this;
   _components.push_back(std::move(component));
-  if (auto* receiver = dynamic_cast<ContactReceiver2D*>(raw)) _contactReceivers2D.push_back({raw->id(), receiver});
+  if (auto* receiver = dynamic_cast<ContactReceiver2D*>(raw)) {
+    _contactReceivers2D.push_back({raw->id(), receiver, receiver->contactInterests()});
+    _contactInterests2D |= _contactReceivers2D.back().interests;
+  }
   _runtime->registerComponent(raw);
 }
 

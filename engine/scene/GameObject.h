@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -77,9 +78,11 @@ class GameObject : public Object {
   struct ContactReceiverSlot {
     ObjectId component;
     ContactReceiver2D* receiver;
+    std::uint8_t interests;  // the notices it hears (ContactInterest2D bits)
   };
   std::span<const ContactReceiverSlot> contactReceivers2D() const { return _contactReceivers2D; }
-  bool hasContactReceivers2D() const { return !_contactReceivers2D.empty(); }
+  // What the receivers hear together.
+  std::uint8_t contactInterests2D() const { return _contactInterests2D; }
 
  private:
   friend class SceneRuntime;
@@ -100,6 +103,7 @@ class GameObject : public Object {
   Transform* _transform = nullptr;
   std::vector<std::unique_ptr<Component>> _components;
   std::vector<ContactReceiverSlot> _contactReceivers2D;
+  std::uint8_t _contactInterests2D = 0;
 };
 
 

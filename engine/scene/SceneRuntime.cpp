@@ -236,8 +236,12 @@ void SceneRuntime::destroyImmediate(Object* target) {
 
 void SceneRuntime::freeComponent(Component* component) {
   unregisterComponent(component);
-  std::erase_if(component->gameObject()._contactReceivers2D,
-                [&](const GameObject::ContactReceiverSlot& slot) { return slot.component == component->id(); });
+  GameObject& object = component->gameObject();
+  if (std::erase_if(object._contactReceivers2D,
+                    [&](const GameObject::ContactReceiverSlot& slot) { return slot.component == component->id(); })) {
+    object._contactInterests2D = 0;
+    for (const GameObject::ContactReceiverSlot& slot : object._contactReceivers2D) object._contactInterests2D |= slot.interests;
+  }
   auto& list = component->gameObject()._components;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
   if (it != list.end()) list.erase(it);

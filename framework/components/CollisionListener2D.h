@@ -12,6 +12,10 @@ class CollisionListener2D : public engine::Component, public engine::ContactRece
   void onCollisionExit2D(const engine::Collision2D& collision) override;
   void onTriggerEnter2D(engine::Collider2D& other) override;
   void onTriggerExit2D(engine::Collider2D& other) override;
+  std::uint8_t contactInterests() const override {
+    namespace I = engine::ContactInterest2D;
+    return I::CollisionEnter | I::CollisionExit | I::TriggerEnter | I::TriggerExit;
+  }
 };
 
 }  // namespace Vorn

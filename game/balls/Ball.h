@@ -63,6 +63,7 @@ class Ball : public engine::Component, public IBall, public IPooledObject, publi
   static constexpr float _HapticThreshold = 0.1f;
 
   void onTriggerEnter2D(engine::Collider2D& other) override;
+  std::uint8_t contactInterests() const override { return engine::ContactInterest2D::TriggerEnter; }
   void serialize(engine::Archive& ar) override;
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics2d/ContactReceiver2D.h"
 #include "engine/physics2d/internal/FixtureDiff.h"
 #include "engine/physics2d/internal/FixtureSink.h"
 #include "engine/scene/GameObject.h"
@@ -361,7 +362,7 @@ void Physics2D::World::pushTransforms(float dt) {
     bool moved = c->_body && c->_body == c->_staticBody && (t.position() != c->_builtPosition || !(t.rotation() == c->_builtRotation) ||
                                         t.lossyScale() != c->_builtScale);
     if (moved || c->gameObject().layer() != c->_builtLayer) build(*c);
-    if (ContactNotices2D::listened(*c)) notices.listen(*c);
+    if (ContactNotices2D::interests(*c) & ContactInterest2D::Stays) notices.listen(*c);
   }
   for (auto& r : joints)
     if (HingeJoint2D* j = r.get(); j && !j->_joint && !j->_broken) createJoint(*j);

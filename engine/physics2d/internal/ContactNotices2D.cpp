@@ -15,6 +15,16 @@ bool updatedByStep(const b2Contact& contact) {
   return active(contact.GetFixtureA()->GetBody()) || active(contact.GetFixtureB()->GetBody());
 }
 
+// The interest bit of a notice.
+std::uint8_t bitOf(bool trigger, ContactNotice2D::Kind kind) {
+  using K = ContactNotice2D::Kind;
+  namespace I = ContactInterest2D;
+  if (trigger) return kind == K::Enter ? I::TriggerEnter : kind == K::Stay ? I::TriggerStay : I::TriggerExit;
+  return kind == K::Enter ? I::CollisionEnter : kind == K::Stay ? I::CollisionStay : I::CollisionExit;
+}
+
+bool isTrigger(const b2Contact& contact) { return contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor(); }
+
 void call(ContactReceiver2D& receiver, const ContactNotice2D& n, Collider2D& other, const Collision2D& collision) {
   using K = ContactNotice2D::Kind;
   if (n.trigger) {
@@ -30,11 +40,11 @@ void call(ContactReceiver2D& receiver, const ContactNotice2D& n, Collider2D& oth
 
 }  // namespace
 
-bool ContactNotices2D::listened(const Collider2D& collider) {
-  if (collider.gameObject().hasContactReceivers2D()) return true;
+std::uint8_t ContactNotices2D::interests(const Collider2D& collider) {
+  std::uint8_t heard = collider.gameObject().contactInterests2D();
   b2Body* body = collider._body;
   const auto* carrier = body ? reinterpret_cast<const Rigidbody2D*>(body->GetUserData().pointer) : nullptr;
-  return carrier && carrier->gameObject().hasContactReceivers2D();
+  return carrier ? std::uint8_t(heard | carrier->gameObject().contactInterests2D()) : heard;
 }
 
 void ContactNotices2D::beginStep() {
@@ -51,23 +61,28 @@ void ContactNotices2D::listen(Collider2D& collider) {
 void ContactNotices2D::contactBegan(b2Contact& contact) {
   Collider2D* a = colliderOf(contact.GetFixtureA());
   Collider2D* b = colliderOf(contact.GetFixtureB());
-  if (!a || !b || !(listened(*a) || listened(*b))) return;
-  _begun.push_back(&contact);
-  record(contact, ContactNotice2D::Kind::Enter);
+  if (!a || !b) return;
+  const std::uint8_t heard = interests(*a) | interests(*b);
+  const bool trigger = isTrigger(contact);
+  // A contact that begins this step stays only from the next one.
+  if (heard & bitOf(trigger, ContactNotice2D::Kind::Stay)) _begun.push_back(&contact);
+  if (heard & bitOf(trigger, ContactNotice2D::Kind::Enter)) record(contact, ContactNotice2D::Kind::Enter);
 }
 
 void ContactNotices2D::contactEnded(b2Contact& contact) {
   Collider2D* a = colliderOf(contact.GetFixtureA());
   Collider2D* b = colliderOf(contact.GetFixtureB());
-  if (!a || !b || !(listened(*a) || listened(*b))) return;
-  std::erase(_begun, &contact);
-  record(contact, ContactNotice2D::Kind::Exit);
+  if (!a || !b) return;
+  const std::uint8_t heard = interests(*a) | interests(*b);
+  const bool trigger = isTrigger(contact);
+  if (heard & bitOf(trigger, ContactNotice2D::Kind::Stay)) std::erase(_begun, &contact);
+  if (heard & bitOf(trigger, ContactNotice2D::Kind::Exit)) record(contact, ContactNotice2D::Kind::Exit);
 }
 
 void ContactNotices2D::record(b2Contact& contact, ContactNotice2D::Kind kind) {
   ContactNotice2D& n = _recorded.emplace_back();
   n.kind = kind;
-  n.trigger = contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
+  n.trigger = isTrigger(contact);
   n.a = colliderOf(contact.GetFixtureA());
   n.b = colliderOf(contact.GetFixtureB());
   n.pointCount = 0;
@@ -94,7 +109,8 @@ void ContactNotices2D::recordStays() {
       Collider2D* a = colliderOf(contact.GetFixtureA());
       Collider2D* b = colliderOf(contact.GetFixtureB());
       if (!a || !b || (a != self && b != self)) continue;  // another collider on the same body
-      if (b == self && a->_listenedStep == _step) continue;  // heard on both sides: side A records it
+      if (b == self && a->_listenedStep == _step) continue;  // listed on both sides: side A records it
+      if (!((interests(*a) | interests(*b)) & bitOf(isTrigger(contact), ContactNotice2D::Kind::Stay))) continue;
       if (!updatedByStep(contact) || std::binary_search(_begun.begin(), _begun.end(), &contact)) continue;
       record(contact, ContactNotice2D::Kind::Stay);
     }
@@ -123,7 +139,8 @@ bool ContactNotices2D::deliverSide(const ContactNotice2D& n, const Ref<Collider2
   GameObject& own = self.gameObject();
   Rigidbody2D* carrier = self.attachedRigidbody();
   ObjectId targets[2] = {own.id(), carrier && &carrier->gameObject() != &own ? carrier->gameObject().id() : ObjectId{}};
-  if (!own.hasContactReceivers2D() && !(targets[1].valid() && carrier->gameObject().hasContactReceivers2D()))
+  const std::uint8_t bit = bitOf(n.trigger, n.kind);
+  if (!((own.contactInterests2D() | (targets[1].valid() ? carrier->gameObject().contactInterests2D() : 0)) & bit))
     return false;
   if (!n.trigger) {
     _collision.collider = &other;
@@ -145,7 +162,7 @@ bool ContactNotices2D::deliverSide(const ContactNotice2D& n, const Ref<Collider2
       // An earlier handler may have deactivated or destroyed either object, or freed anything.
       if (ran && !(Object::find(targetId) && selfRef && otherRef)) return ran;
       if (!target->activeInHierarchy()) return ran;
-      if (!Object::alive(slot.component)) continue;
+      if (!(slot.interests & bit) || !Object::alive(slot.component)) continue;
       call(*slot.receiver, n, other, _collision);
       ran = true;
     }

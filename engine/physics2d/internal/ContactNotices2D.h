@@ -2,14 +2,15 @@
 
 // The contact and trigger notices of one world: recorded while Box2D steps, delivered after it.
 //
-// Only colliders somebody listens to cost anything: a contact is recorded when the object of
-// either collider, or the object of either collider's body, has a ContactReceiver2D. Enter and
-// exit notices come in Box2D's order, from its callbacks; then one stay notice for every other
-// touching contact with a listening side, unless both bodies sleep (Box2D does not update those
-// contacts either). Delivery goes to side A, then side B, each to its collider's object and then
-// to its body's object when that is another one; a side is skipped once a handler deactivated
-// or destroyed either object, and a destroyed receiver is skipped. Nothing here allocates once
-// the buffers have grown to the scene's size.
+// Only what somebody hears costs anything. A side's interests are those of the receivers on its
+// collider's object and its body's object (ContactInterest2D); a notice is recorded when either
+// side hears its kind, and reaches only the receivers that hear it. Enter and exit notices come
+// in Box2D's order, from its callbacks; then one stay notice for every other touching contact
+// whose stay either side hears, unless both bodies sleep (Box2D does not update those contacts
+// either). Delivery goes to side A, then side B, each to its collider's object and then to its
+// body's object when that is another one; a side is skipped once a handler deactivated or
+// destroyed either object, and a destroyed receiver is skipped. Nothing here allocates once the
+// buffers have grown to the scene's size.
 
 #include <box2d/box2d.h>
 
@@ -40,7 +41,7 @@ struct ContactNotice2D {
 
 class ContactNotices2D {
  public:
-  // Before the step: the colliders whose stay notices are gathered after it, each once.
+  // Before the step: the colliders whose side hears stays, gathered after it, each once.
   void beginStep();
   void listen(Collider2D& collider);
 
@@ -51,8 +52,8 @@ class ContactNotices2D {
   // After the step: adds the stay notices, then delivers everything recorded so far.
   void deliver();
 
-  // Whether anybody hears this collider's contacts.
-  static bool listened(const Collider2D& collider);
+  // What the receivers of this collider's side hear (ContactInterest2D bits).
+  static std::uint8_t interests(const Collider2D& collider);
 
  private:
   void record(b2Contact& contact, ContactNotice2D::Kind kind);

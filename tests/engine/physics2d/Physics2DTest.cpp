@@ -50,6 +50,16 @@ struct Recorder : Component, ContactReceiver2D {
   }
 };
 
+// Hears the triggers it enters and nothing else, as the game's balls do; logs whatever reaches it.
+struct TriggerEntries : Component, ContactReceiver2D {
+  std::vector<std::string>* log = nullptr;
+  void onCollisionEnter2D(const Collision2D& c) override { log->push_back("ball.enter:" + c.gameObject->name()); }
+  void onCollisionStay2D(const Collision2D& c) override { log->push_back("ball.stay:" + c.gameObject->name()); }
+  void onTriggerEnter2D(Collider2D& other) override { log->push_back("ball.trigger:" + other.gameObject().name()); }
+  void onTriggerExit2D(Collider2D& other) override { log->push_back("ball.triggerExit:" + other.gameObject().name()); }
+  std::uint8_t contactInterests() const override { return ContactInterest2D::TriggerEnter; }
+};
+
 struct Physics2DTest : ::testing::Test {
   SceneRuntime runtime;
   Physics2D physics{runtime};
@@ -384,6 +394,19 @@ TEST_F(Physics2DTest, StayNoticesFollowTheReceiversAndPauseWhileBothSidesSleep) 
   rb->wakeUp();
   step(3);
   EXPECT_TRUE(log.empty());
+}
+
+// A ball falls through a trigger onto a floor: its receiver hears the trigger it enters and
+// nothing else, even of the contacts the floor's receiver hears; the floor hears its own.
+TEST_F(Physics2DTest, ReceiversHearOnlyWhatTheyAskFor) {
+  GameObject* floor = ground("Floor", {0.f, 0.f}, {10.f, 1.f});
+  GameObject* zone = ground("Zone", {0.f, 2.f}, {2.f, 0.5f});
+  zone->getComponent<BoxCollider2D>()->setIsTrigger(true);
+  GameObject* b = ball("Ball", {0.f, 3.f});
+  b->addComponent<TriggerEntries>()->log = &log;
+  floor->addComponent<Recorder>(log, "floor");
+  step(60);
+  EXPECT_EQ(log, (std::vector<std::string>{"ball.trigger:Zone", "floor.enter:Ball"}));
 }
 
 TEST_F(Physics2DTest, StayNoticesReachBothSidesOnceEach) {

@@ -68,15 +68,16 @@ class SoftwareRasterTest : public ::testing::Test {
   SDL_Renderer* sdl = nullptr;
 };
 
-// Fans of one colour (thin ones too) and upright rectangles of two triangles sharing corners,
-// which SDL fills as rectangles.
-TEST_F(SoftwareRasterTest, SolidTrianglesCoverThePixelsSdlCovers) {
+// Fans of one colour, opaque or not (thin ones too), and upright rectangles of two triangles
+// sharing corners, which SDL fills as rectangles.
+TEST_F(SoftwareRasterTest, FlatTrianglesCoverAndBlendThePixelsAsSdlDoes) {
   for (int batch = 0; batch < 400; ++batch) {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     for (int shape = 0, shapes = 1 + int(random() % 10); shape < shapes; ++shape) {
-      SDL_Color c = random() % 3 ? SDL_Color{0x99, 0x66, 0x33, 0xff}
-                                 : SDL_Color{Uint8(random()), Uint8(random()), Uint8(random()), 0xff};
+      const Uint8 alpha = random() % 2 ? 0xff : random() % 4 ? Uint8(random()) : random() % 2 ? 0 : 1;
+      SDL_Color c = random() % 3 ? SDL_Color{0x99, 0x66, 0x33, alpha}
+                                 : SDL_Color{Uint8(random()), Uint8(random()), Uint8(random()), alpha};
       const int base = int(vertices.size());
       if (random() % 4 == 0) {
         float x0 = coordinate(kWidth), y0 = coordinate(kHeight), x1 = x0 + coordinate(80), y1 = y0 + coordinate(60);
@@ -92,9 +93,9 @@ TEST_F(SoftwareRasterTest, SolidTrianglesCoverThePixelsSdlCovers) {
     SDL_Rect clip = someClip();
     const SDL_Rect* clipping = batch % 4 == 0 ? &clip : nullptr;
     start(clipping);
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(sdl, nullptr, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
-    engine::raster::solidTriangles(ours(clipping), vertices, indices);
+    engine::raster::flatTriangles(ours(clipping), vertices, indices);
     ASSERT_EQ(differing(), 0) << "batch " << batch;
   }
 }
