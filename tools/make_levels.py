@@ -223,6 +223,12 @@ def L(name, *parts, tutorial=None, miss=None):
     ALL.append((name, tutorial, parts, miss))
 
 
+def under(x, y):
+    """A drill shot at the pocket at (x, y): the tunnel ends 1.1 under the pocket's middle, so the
+    hole it blows there opens the pocket's floor wide and the balls do not bridge the tunnel."""
+    return ("drill", x, round(y - 1.1, 2))
+
+
 # Part recipes: the ideas the numbered levels are built from, placed and mixed by the levels.
 
 def twin_pockets(balls=14, mark=9.5, gates=(), obs=(), health=24, items=("DoubleDrill", "Drill")):
@@ -263,7 +269,9 @@ def grenade_steps(x=5.0, pocket_y=13.3, balls=22, gates=(), obs=(), health=18, i
     """A pocket too far above a dug shaft for one blast: the grenade's hops carve the steps down."""
     land = (x, pocket_y - 1.5)
     last = (land[0] + GRENADE_HOPS[1][0], land[1] + GRENADE_HOPS[1][1])
-    shaft_x, shaft_top = last[0] + 0.2, last[1] - 0.5
+    # The shaft reaches up to the last blast, so a throw a little high still meets it; a bomb
+    # cannot span the gap from the pocket down to it.
+    shaft_x, shaft_top = last[0] + 0.2, last[1]
     return P(gens=[(x, pocket_y, balls)], gates=gates, obs=obs,
              caves=[("rect", shaft_x, (shaft_top + 1.2) / 2, 1.4, shaft_top - 1.2)], health=health,
              items=list(items), shots=[("grenade",) + land])
@@ -289,7 +297,7 @@ def gate_order(balls=12, good=-1, health=20):
     gens, gates, shots = [], [], []
     for side in (-1, 1):
         px, py = TOOL_X + 2.6 * side, 13.0
-        aim = (px, py - 0.5)
+        aim = under(px, py)[1:]
         kinds = ("x3", "sub", "sub") if side == good else ("sub", "sub", "x3")
         gens.append((px, py, balls))
         gates += [(k, round(line_x(aim[0], aim[1], gy), 2), gy) for k, gy in zip(kinds, (9.5, 6.5, 3.5))]
@@ -319,13 +327,13 @@ def hints(name):
 
 L("Tutorial1", P([(5, 12, 20)], health=10, shots=[("drill", 5, 12)], extra=hints("Tutorial1")))
 L("Tutorial2", P([(2.5, 12, 20)], health=12, shots=[("drill", 2.5, 12)], extra=hints("Tutorial2")))
-L("Level01", P([(5, 12.5, 20)], [("x2", 5, 7)], health=25, shots=[("drill", 5, 12.5)]))
-L("Level02", P([(7.5, 12.5, 20)], [("x2", line_x(7.5, 12.5, 7), 7)], health=30, shots=[("drill", 7.5, 12.5)]))
+L("Level01", P([(5, 12.5, 20)], [("x2", 5, 7)], health=25, shots=[under(5, 12.5)]))
+L("Level02", P([(7.5, 12.5, 20)], [("x2", line_x(7.5, 12.5, 7), 7)], health=30, shots=[under(7.5, 12.5)]))
 # Two pockets, two tunnels.
 L("Level03", P([(2.5, 12.5, 15), (7.5, 12.5, 15)], health=24, items=["Drill"] * 3,
-               shots=[("drill", 2.5, 12.5), ("drill", 7.5, 12.5)]))
+               shots=[under(2.5, 12.5), under(7.5, 12.5)]))
 # The saw guards the near pocket: take the far one.
-L("Level04", P([(1.5, 13, 20), (8.5, 13, 25)], obs=[("saw", 2.6, 8)], health=20, shots=[("drill", 8.5, 12.5)]))
+L("Level04", P([(1.5, 13, 20), (8.5, 13, 25)], obs=[("saw", 2.6, 8)], health=20, shots=[under(8.5, 13)]))
 # Double drill: one shot, two pockets.
 L("Level05", twin_pockets(balls=16), tutorial="DoubleDrill", miss=[("double", 5, 5), ("drill", 2, 6)])
 # The double drill's stem through the X3 gate; a plain drill to a pocket misses it and meets a spike.
@@ -336,7 +344,7 @@ L("Level07", plugged_shaft([(3.85, 10.2, 16), (6.15, 10.2, 16)], health=24), tut
   miss=[("bomb", 2, 4), ("bomb", 8, 4)])
 # Two parts: gates on the drill's way, then a bomb over a shaft with an X2 gate in it.
 L("Level08", P([(2.5, 13, 20), (7.5, 13, 20)], [("sub", line_x(2.5, 13, 5), 5), ("x2", line_x(7.5, 13, 8), 8)],
-               health=32, shots=[("drill", 7.5, 12.5)]),
+               health=32, shots=[under(7.5, 13)]),
              plugged_shaft([(5, 10.8, 14)], gates=[("x2", 5, 4)], health=20, items=("Bomb", "Drill")))
 # Pogo drill: bounce off the wall around the saw.
 L("Level09", pogo_corner(), tutorial="PogoDrill", miss=[("pogo", -30), ("pogo", -30)])
@@ -344,13 +352,13 @@ L("Level09", pogo_corner(), tutorial="PogoDrill", miss=[("pogo", -30), ("pogo", 
 L("Level10", twin_pockets(balls=12, gates=[("x2", 5, 4)], health=36),
              pogo_corner(side=-1, balls=26, health=18, items=("PogoDrill", "Drill")))
 # Grenade: the hops carve the steps down to the shaft.
-L("Level11", grenade_steps(), tutorial="Grenade", miss=[("grenade", 2, 5), ("grenade", 8, 5)])
+L("Level11", grenade_steps(health=17), tutorial="Grenade", miss=[("grenade", 2, 5), ("grenade", 8, 5)])
 # A grenade thrown true (a spike waits beside its steps), then a bomb over two pockets and a subtraction gate.
 L("Level12", grenade_steps(x=6.0, balls=22, obs=[("spike", 3.9, 10.5)], health=17, items=("Grenade", "Bomb")),
              plugged_shaft([(3.85, 10.2, 16), (6.15, 10.2, 16)], gates=[("sub", 5, 4)], health=22,
                            items=("Bomb", "Grenade")))
 # Directional drill: land in the pocket behind the saw and drill down and across to the shaft.
-L("Level13", diagonal_escape(), tutorial="DirectionalDrillBottomLeft",
+L("Level13", diagonal_escape(health=17), tutorial="DirectionalDrillBottomLeft",
   miss=[("directional", 2, 6), ("directional", 8.5, 5)])
 # The drill comes first but its straight way to the pocket runs through the saw: switch to the pogo
 # drill. Then the directional drill the other way, with an X2 in the shaft.
@@ -367,7 +375,7 @@ L("Level16", grenade_steps(x=5.5, balls=26, gates=[("sub", 5.5, 4)], health=17, 
              two_tools(balls=24, health=18))
 # Three parts: two X2 gates on one tunnel, a bomb's wide blast, then a bomb on offer first over a
 # pogo bounce through an X3: nothing for a bomb to open, so switch.
-L("Level17", P([(5, 13, 12)], [("x2", 5, 9), ("x2", 5, 4.5)], health=40, shots=[("drill", 5, 12.5)]),
+L("Level17", P([(5, 13, 12)], [("x2", 5, 9), ("x2", 5, 4.5)], health=40, shots=[under(5, 13)]),
              plugged_shaft([(3.85, 10.2, 14), (6.15, 10.2, 14)], gates=[("x2", 5, 4)], health=44,
                            items=("Bomb", "Drill")),
              pogo_corner(side=-1, balls=16, gates=[("x3", pogo_x(-30, 3), 3)], health=36,
