@@ -217,10 +217,19 @@ def P(gens=(), gates=(), obs=(), caves=(), health=20, items=D2, shots=(), walls=
                 extra=extra)
 
 
-def L(name, *parts, tutorial=None, miss=None):
+def L(name, *parts, tutorial=None, miss=None, traps=()):
     """miss: shots that spend every tool of the first part without opening a pocket, written as
-    <name>_AllItemsUsed.txt: proof that the level is not won whatever the player does."""
-    ALL.append((name, tutorial, parts, miss))
+    <name>_AllItemsUsed.txt: proof that the level is not won whatever the player does.
+    traps: (suffix, outcome, part, shots): the tempting wrong way of a part, played after the
+    parts before it are solved, written as <name>_<suffix>.txt expecting the outcome (a fail
+    kind): proof that the part asks what it is meant to."""
+    ALL.append((name, tutorial, parts, miss, traps))
+
+
+def under(x, y):
+    """A drill shot at the pocket at (x, y): the tunnel ends 1.1 under the pocket's middle, so the
+    hole it blows there opens the pocket's floor wide and the balls do not bridge the tunnel."""
+    return ("drill", x, round(y - 1.1, 2))
 
 
 # Part recipes: the ideas the numbered levels are built from, placed and mixed by the levels.
@@ -243,17 +252,19 @@ def plugged_shaft(pockets, x=5.0, top=None, blast=None, gates=(), obs=(), health
 
 
 def pogo_corner(side=1, balls=25, pocket_y=13.0, degrees=30.0, gates=(), obs=(("saw", 5.0, 6.5),), health=20,
-                items=("PogoDrill", "PogoDrill"), switch=False):
+                items=("PogoDrill", "PogoDrill"), switch=False, guard=()):
     """A pocket high on the far leg of a pogo bounce, a saw over the straight way there. The path
     runs through the pocket's lowest point, so the pocket drains into it, and the pogo's wide
     tunnel still takes that point when the aim is a degree or two off; the balls turn the corner
     in a chamber dug where the bounce meets the wall. switch: the pogo drill is the second tool
-    of the supply."""
+    of the supply. guard: heights of -4 gates on the straight way from the tools to the pocket,
+    so a drill that braves the saw also loses eight balls."""
     angle = degrees * side
     bounce_y = TOOL_Y + (10.0 - TOOL_X) / math.tan(math.radians(degrees))
     chamber = ("rect", 9.45 if side == 1 else 0.55, round(bounce_y + 0.3, 2), 1.1, 2.4)
     radius = 1.2
     pocket = (round(pogo_x(angle, pocket_y - radius), 2), pocket_y, balls, radius)
+    gates = list(gates) + [("sub", round(line_x(pocket[0], pocket_y - 1.1, y), 2), y) for y in guard]
     shots = ([("switch",)] if switch else []) + [("pogo", angle)]
     return P(gens=[pocket], gates=gates, obs=obs, caves=[chamber], health=health, items=list(items), shots=shots,
              walls=True)
@@ -263,7 +274,9 @@ def grenade_steps(x=5.0, pocket_y=13.3, balls=22, gates=(), obs=(), health=18, i
     """A pocket too far above a dug shaft for one blast: the grenade's hops carve the steps down."""
     land = (x, pocket_y - 1.5)
     last = (land[0] + GRENADE_HOPS[1][0], land[1] + GRENADE_HOPS[1][1])
-    shaft_x, shaft_top = last[0] + 0.2, last[1] - 0.5
+    # The shaft reaches up to the last blast, so a throw a little high still meets it; a bomb
+    # cannot span the gap from the pocket down to it.
+    shaft_x, shaft_top = last[0] + 0.2, last[1]
     return P(gens=[(x, pocket_y, balls)], gates=gates, obs=obs,
              caves=[("rect", shaft_x, (shaft_top + 1.2) / 2, 1.4, shaft_top - 1.2)], health=health,
              items=list(items), shots=[("grenade",) + land])
@@ -289,7 +302,7 @@ def gate_order(balls=12, good=-1, health=20):
     gens, gates, shots = [], [], []
     for side in (-1, 1):
         px, py = TOOL_X + 2.6 * side, 13.0
-        aim = (px, py - 0.5)
+        aim = under(px, py)[1:]
         kinds = ("x3", "sub", "sub") if side == good else ("sub", "sub", "x3")
         gens.append((px, py, balls))
         gates += [(k, round(line_x(aim[0], aim[1], gy), 2), gy) for k, gy in zip(kinds, (9.5, 6.5, 3.5))]
@@ -319,13 +332,13 @@ def hints(name):
 
 L("Tutorial1", P([(5, 12, 20)], health=10, shots=[("drill", 5, 12)], extra=hints("Tutorial1")))
 L("Tutorial2", P([(2.5, 12, 20)], health=12, shots=[("drill", 2.5, 12)], extra=hints("Tutorial2")))
-L("Level01", P([(5, 12.5, 20)], [("x2", 5, 7)], health=25, shots=[("drill", 5, 12.5)]))
-L("Level02", P([(7.5, 12.5, 20)], [("x2", line_x(7.5, 12.5, 7), 7)], health=30, shots=[("drill", 7.5, 12.5)]))
+L("Level01", P([(5, 12.5, 20)], [("x2", 5, 7)], health=25, shots=[under(5, 12.5)]))
+L("Level02", P([(7.5, 12.5, 20)], [("x2", line_x(7.5, 12.5, 7), 7)], health=30, shots=[under(7.5, 12.5)]))
 # Two pockets, two tunnels.
 L("Level03", P([(2.5, 12.5, 15), (7.5, 12.5, 15)], health=24, items=["Drill"] * 3,
-               shots=[("drill", 2.5, 12.5), ("drill", 7.5, 12.5)]))
+               shots=[under(2.5, 12.5), under(7.5, 12.5)]))
 # The saw guards the near pocket: take the far one.
-L("Level04", P([(1.5, 13, 20), (8.5, 13, 25)], obs=[("saw", 2.6, 8)], health=20, shots=[("drill", 8.5, 12.5)]))
+L("Level04", P([(1.5, 13, 20), (8.5, 13, 25)], obs=[("saw", 2.6, 8)], health=20, shots=[under(8.5, 13)]))
 # Double drill: one shot, two pockets.
 L("Level05", twin_pockets(balls=16), tutorial="DoubleDrill", miss=[("double", 5, 5), ("drill", 2, 6)])
 # The double drill's stem through the X3 gate; a plain drill to a pocket misses it and meets a spike.
@@ -336,7 +349,7 @@ L("Level07", plugged_shaft([(3.85, 10.2, 16), (6.15, 10.2, 16)], health=24), tut
   miss=[("bomb", 2, 4), ("bomb", 8, 4)])
 # Two parts: gates on the drill's way, then a bomb over a shaft with an X2 gate in it.
 L("Level08", P([(2.5, 13, 20), (7.5, 13, 20)], [("sub", line_x(2.5, 13, 5), 5), ("x2", line_x(7.5, 13, 8), 8)],
-               health=32, shots=[("drill", 7.5, 12.5)]),
+               health=32, shots=[under(7.5, 13)]),
              plugged_shaft([(5, 10.8, 14)], gates=[("x2", 5, 4)], health=20, items=("Bomb", "Drill")))
 # Pogo drill: bounce off the wall around the saw.
 L("Level09", pogo_corner(), tutorial="PogoDrill", miss=[("pogo", -30), ("pogo", -30)])
@@ -344,30 +357,35 @@ L("Level09", pogo_corner(), tutorial="PogoDrill", miss=[("pogo", -30), ("pogo", 
 L("Level10", twin_pockets(balls=12, gates=[("x2", 5, 4)], health=36),
              pogo_corner(side=-1, balls=26, health=18, items=("PogoDrill", "Drill")))
 # Grenade: the hops carve the steps down to the shaft.
-L("Level11", grenade_steps(), tutorial="Grenade", miss=[("grenade", 2, 5), ("grenade", 8, 5)])
+L("Level11", grenade_steps(health=17), tutorial="Grenade", miss=[("grenade", 2, 5), ("grenade", 8, 5)])
 # A grenade thrown true (a spike waits beside its steps), then a bomb over two pockets and a subtraction gate.
 L("Level12", grenade_steps(x=6.0, balls=22, obs=[("spike", 3.9, 10.5)], health=17, items=("Grenade", "Bomb")),
              plugged_shaft([(3.85, 10.2, 16), (6.15, 10.2, 16)], gates=[("sub", 5, 4)], health=22,
                            items=("Bomb", "Grenade")))
 # Directional drill: land in the pocket behind the saw and drill down and across to the shaft.
-L("Level13", diagonal_escape(), tutorial="DirectionalDrillBottomLeft",
+L("Level13", diagonal_escape(health=17), tutorial="DirectionalDrillBottomLeft",
   miss=[("directional", 2, 6), ("directional", 8.5, 5)])
-# The drill comes first but its straight way to the pocket runs through the saw: switch to the pogo
-# drill. Then the directional drill the other way, with an X2 in the shaft.
-L("Level14", pogo_corner(side=-1, balls=26, health=18, items=("Drill", "PogoDrill"), switch=True),
+# The drill comes first but its straight way to the pocket runs through the saw and two -4 gates:
+# switch to the pogo drill. Then the directional drill the other way, with an X2 in the shaft.
+L14_POGO = pogo_corner(side=-1, balls=26, health=20, items=("Drill", "PogoDrill"), switch=True, guard=(3.0, 8.5))
+L("Level14", L14_POGO,
              diagonal_escape(side=-1, balls=20, gates=[("x2", 6.0, 5)], health=30,
-                             items=["DirectionalDrillBottomRight", "Drill"]))
+                             items=["DirectionalDrillBottomRight", "Drill"]),
+  traps=[("NoSwitch", "NotEnoughBall", 0, [under(*L14_POGO["gens"][0][:2])])])
 # Order pays: one drill, two pockets, each way down an X3 and two -4 gates; only the way that
 # multiplies before it subtracts opens the door. Then a pogo bounce through an X3 gate.
 L("Level15", gate_order(balls=12, good=1, health=20),
-             pogo_corner(balls=16, gates=[("x3", pogo_x(30, 3), 3)], health=36, items=("PogoDrill", "Drill")))
+             pogo_corner(balls=16, gates=[("x3", pogo_x(30, 3), 3)], health=36, items=("PogoDrill", "Drill")),
+  traps=[("WrongOrder", "AllItemsUsed", 0, [under(TOOL_X - 2.6, 13.0)])])
 # Grenade steps past a subtraction gate, then two tools together: the drill digs a shaft beside the
 # saw, the directional drill joins the pocket to it.
+L16_TWO_TOOLS = two_tools(balls=24, health=18)
 L("Level16", grenade_steps(x=5.5, balls=26, gates=[("sub", 5.5, 4)], health=17, items=("Grenade", "Bomb")),
-             two_tools(balls=24, health=18))
+             L16_TWO_TOOLS,
+  traps=[("DrillAlone", "NotEnoughBall", 1, [under(*L16_TWO_TOOLS["gens"][0][:2])])])
 # Three parts: two X2 gates on one tunnel, a bomb's wide blast, then a bomb on offer first over a
 # pogo bounce through an X3: nothing for a bomb to open, so switch.
-L("Level17", P([(5, 13, 12)], [("x2", 5, 9), ("x2", 5, 4.5)], health=40, shots=[("drill", 5, 12.5)]),
+L("Level17", P([(5, 13, 12)], [("x2", 5, 9), ("x2", 5, 4.5)], health=40, shots=[under(5, 13)]),
              plugged_shaft([(3.85, 10.2, 14), (6.15, 10.2, 14)], gates=[("x2", 5, 4)], health=44,
                            items=("Bomb", "Drill")),
              pogo_corner(side=-1, balls=16, gates=[("x3", pogo_x(-30, 3), 3)], health=36,
@@ -380,7 +398,7 @@ L("Level18", twin_pockets(balls=12, gates=[("x3", 5, 5.5)], obs=[("saw", 8.6, 4)
                            items=("Grenade", "Drill")),
              two_tools(side=-1, balls=14, gates=[("x2", 4.5)], health=20))
 # Two parts: a pogo bounce around a saw and a spike, the pogo drill second in a supply of three,
-# then the order of the gates again, the wrong way tempting on the left.
+# then the order of the gates again, the good way on the left this time.
 L("Level19", pogo_corner(balls=18, gates=[("x2", pogo_x(30, 3), 3)], obs=[("saw", 5.0, 6.5), ("spike", 1.5, 12)],
                          health=26, items=("Bomb", "PogoDrill", "DoubleDrill"), switch=True),
              gate_order(balls=13, good=-1, health=22))
@@ -397,10 +415,21 @@ L("Level20", plugged_shaft([(3.85, 10.2, 12), (6.15, 10.2, 12)], gates=[("x3", 5
 FIRST_SHOT, SHOT_GAP, PART_GAP = 400, 120, 1200
 
 
+def timed(first, shots_by_part):
+    """The frames of each part's shots: one shot a SHOT_GAP, a PART_GAP between parts."""
+    frame, shots = first, []
+    for part in shots_by_part:
+        for shot in part:
+            shots.append((frame, shot))
+            frame += SHOT_GAP
+        frame += PART_GAP
+    return shots
+
+
 def main():
     for folder in (TEMPLATES, LEVELS, SCRIPTS):
         folder.mkdir(parents=True, exist_ok=True)
-    for index, (name, tutorial, parts, miss) in enumerate(ALL):
+    for index, (name, tutorial, parts, miss, traps) in enumerate(ALL):
         for old in TEMPLATES.glob(name + "_Floor*.json"):
             old.unlink()
         written = [(write_part("%s_Floor%d" % (name, k), p["gens"], p["gates"], p["obs"], p["caves"],
@@ -408,15 +437,13 @@ def main():
                     p["health"], p["items"]) for k, p in enumerate(parts)]
         write_level(name, written, TUTORIALS.get(tutorial) if tutorial else None)
         first = TUTORIAL_FIRST_SHOT if tutorial else FIRST_SHOT
-        frame, shots = first, []
-        for p in parts:
-            for shot in p["shots"]:
-                shots.append((frame, shot))
-                frame += SHOT_GAP
-            frame += PART_GAP
         is_tutorial = name.startswith("Tutorial")
         progress = (1 if is_tutorial else int(name[5:]), index if is_tutorial else 2)
-        write_script(name, *progress, shots, tutorial=bool(tutorial))
+        write_script(name, *progress, timed(first, [p["shots"] for p in parts]), tutorial=bool(tutorial))
+        for suffix, outcome, part, wrong in traps:
+            write_script("%s_%s" % (name, suffix), *progress,
+                         timed(first, [p["shots"] for p in parts[:part]] + [wrong]), "fail " + outcome,
+                         tutorial=bool(tutorial))
         if miss:
             write_script(name + "_AllItemsUsed", *progress,
                          [(first + SHOT_GAP * i, shot) for i, shot in enumerate(miss)], "fail AllItemsUsed",

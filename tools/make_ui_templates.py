@@ -265,7 +265,8 @@ def game_canvas():
     switch_holder = b.obj("Switch", rect((-130, 330), (170, 170), (1, 0)), [], [switch, switch_hint])
 
     hud = b.obj("HUD", stretch(), [], [
-        b.obj("LevelText", rect((0, -95), (700, 110), top), [level_text]),
+        # Between the money counter and the pause button; a long title shrinks to fit.
+        b.obj("LevelText", rect((0, -95), (360, 110), top), [level_text]),
         stage_bar, money, sound, pause, shake, switch_holder, *cancel_zone(b)])
     on_ui_layer(hud)
 

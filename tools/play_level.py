@@ -23,7 +23,9 @@ SAVE_KEY = "PlayLevelKey0016"  # 16 bytes: AES-128
 
 
 def write_progress(folder, level, tutorial_index):
-    (folder / "settings.json").write_text(json.dumps({"saveKey": SAVE_KEY}))
+    settings = folder / "settings.json"
+    settings.write_text(json.dumps({"saveKey": SAVE_KEY}))
+    settings.chmod(0o600)  # the game wants its key readable by its owner only
     plain = json.dumps({"DataSO": {"level": level, "tutorialIndex": tutorial_index}}).encode()
     sealed = subprocess.run(["openssl", "enc", "-aes-128-cbc", "-K", SAVE_KEY.encode().hex(), "-iv", "0" * 32],
                             input=plain, capture_output=True, check=True).stdout

@@ -212,7 +212,8 @@ TEST(FrameworkSamplesSceneTest, SamplesSceneLoadsAndRunsWithoutErrorsBeyondTheIn
   EXPECT_EQ(errors, 1) << log.text();
   EXPECT_TRUE(log.contains("'strength' cannot be found in data!"));
   EXPECT_TRUE(log.contains("e.PropertyName"));
-  EXPECT_TRUE(world.runtime.findObjectsOfType<DispatcherNoNeedRemoveListenerTest>().empty());
+  EXPECT_TRUE(world.runtime.findObjectsOfType<DispatcherNoNeedRemoveListenerTest>().empty()) << "the sample and its twin";
+  EXPECT_TRUE(log.contains("outter local variable is = 10"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/debug/RecordingDebugGui.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/ObjectBuilder.h"
 #include "engine/serial/FieldAccess.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/debug/DebugUI.h"
+#include "support/GameplayWorld.h"
 #include "support/InputWorld.h"
 
 namespace {
@@ -195,6 +197,25 @@ TEST_F(ControlPanelTest, DebugUiShowsAndHidesTheConsoleFollowingItsState) {
   EXPECT_TRUE(console.visible()) << "one press opens it again";
   debugUi->onAction();
   EXPECT_FALSE(console.visible());
+}
+
+}  // namespace
+
+namespace {
+
+// The desktop never reports low memory, so the panel's "Low memory" button raises the notice.
+TEST(ControlPanelTemplateTest, TheLowMemoryButtonRaisesTheNotice) {
+  test::GameplayWorld world;
+  engine::GameObject* root = engine::instantiate(world.assets.load<engine::Template>("templates/ui/DebugPanel.json"));
+  ASSERT_NE(root, nullptr);
+  engine::Button* lowMemory = nullptr;
+  for (engine::Button* button : root->getComponentsInChildren<engine::Button>(true))
+    if (button->gameObject().name() == "LowMemory") lowMemory = button;
+  ASSERT_NE(lowMemory, nullptr);
+  int notices = 0;
+  world.runtime.lowMemory().connect([&notices] { ++notices; });
+  lowMemory->onClick().emit();
+  EXPECT_EQ(notices, 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics3d/Rigidbody.h"
 #include "engine/serial/FieldAccess.h"
 #include "framework/events/Dispatcher.h"
 #include "game/items/BallisticArc.h"
@@ -104,6 +105,14 @@ TEST_F(ThrownItemTest, BombListensToTheCancelZoneWhileEnabled) {
     bomb->gameObject().setActive(false);
     EXPECT_FALSE(heard(name)) << name;
   }
+}
+
+TEST_F(ThrownItemTest, MaxAngularSpeedCapsTheBodysSpin) {
+  auto* bomb = toolOf<VornCore::BombItem>(platformWith({"Bomb"}, *terrain));
+  auto* body = bomb->getComponentInChildren<engine::Rigidbody>(true);
+  ASSERT_NE(body, nullptr);
+  bomb->OnMaxAngularSpeed(3.5f);
+  EXPECT_FLOAT_EQ(body->maxAngularVelocity(), 3.5f);
 }
 
 TEST_F(ThrownItemTest, PushFactorTable) {
