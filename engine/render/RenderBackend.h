@@ -45,8 +45,9 @@ struct RenderContext::Backend {
   // The headless frame to draw into directly (SDL's queued drawing done first); none while a
   // render target is set or when windowed.
   std::optional<raster::Frame> directFrame();
-  // Draws the gathered triangles, runs of opaque untextured ones without blending (SDL's
-  // software renderer blends each triangle through a temporary picture of its bounds).
+  // Draws the gathered triangles: plain ones of one colour straight into the headless frame,
+  // other opaque ones without blending (SDL's software renderer blends each triangle through a
+  // temporary picture of its bounds), the rest blended.
   void flush(SDL_Texture* texture);
 
   struct Upload {
