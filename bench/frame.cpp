@@ -91,8 +91,11 @@ BENCHMARK_CAPTURE(ScriptFrame, LevelStart, "Level01.txt", 300)->Name("SoftwareFr
 BENCHMARK_CAPTURE(ScriptFrame, InPlay, "Level05.txt", 900)->Name("SoftwareFrame/Level05/InPlay")->Unit(benchmark::kMillisecond);
 // The busiest frame of the scripts: a stream of balls through a gate, splashes at the door.
 BENCHMARK_CAPTURE(ScriptFrame, Busiest, "Level20.txt", 660)->Name("SoftwareFrame/Level20/Busiest")->Unit(benchmark::kMillisecond);
-// The rating prompt over level 5's first frames.
-BENCHMARK_CAPTURE(ScriptFrame, RatingPrompt, "Level05.txt", 300)->Name("SoftwareFrame/Level05/RatingPrompt")->Unit(benchmark::kMillisecond);
+// Level 5's prompts over its first frames: the new tool, then the clip that shows it.
+BENCHMARK_CAPTURE(ScriptFrame, NewTool, "Level05.txt", 390)->Name("SoftwareFrame/Level05/NewToolPopup")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScriptFrame, Clip, "Level05.txt", 600)->Name("SoftwareFrame/Level05/TutorialClip")->Unit(benchmark::kMillisecond);
+// The level-end popups: opening, and standing.
+BENCHMARK_CAPTURE(ScriptFrame, Opening, "Level05.txt", 1170)->Name("SoftwareFrame/Level05/CompletePopupOpening")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ScriptFrame, LevelComplete, "Level05.txt", 1500)->Name("SoftwareFrame/Level05/CompletePopup")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ScriptFrame, LevelFailed, "Level02_NotEnoughBall.txt", 1200)->Name("SoftwareFrame/Level02/FailPopup")->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace engine::raster {
 
@@ -60,14 +61,17 @@ void fillRect(const Frame& frame, SDL_Rect rect, std::uint32_t rgba) {
 
 // SDL's blend of a translucent triangle (drawn into a picture of its bounds, then blitted):
 // each channel c * a / 256 + d * (255 - a) / 256, rounded down apart, alpha as if c were 255.
-inline std::uint32_t blendTriangle(std::uint32_t d, std::uint32_t rgba) {
-  const std::uint32_t a = rgba >> 24, keep = 255u - a;
-  std::uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    const std::uint32_t c = shift == 24 ? 255u : (rgba >> shift) & 0xFFu;
-    out |= (((c * a) >> 8) + ((((d >> shift) & 0xFFu) * keep) >> 8)) << shift;
-  }
-  return out;
+// add holds the first part of every channel.
+inline std::uint32_t triangleAdd(std::uint32_t rgba) {
+  const std::uint32_t a = rgba >> 24;
+  std::uint32_t add = ((255u * a) >> 8) << 24;
+  for (int shift = 0; shift < 24; shift += 8) add |= ((((rgba >> shift) & 0xFFu) * a) >> 8) << shift;
+  return add;
+}
+inline std::uint32_t blendTriangle(std::uint32_t d, std::uint32_t add, std::uint32_t keep) {
+  const std::uint32_t rb = (((d & 0x00FF00FFu) * keep) >> 8) & 0x00FF00FFu;
+  const std::uint32_t ga = ((((d >> 8) & 0x00FF00FFu) * keep) >> 8) & 0x00FF00FFu;
+  return (rb | ga << 8) + add;
 }
 
 void triangle(const Frame& frame, const std::array<const SDL_Vertex*, 3>& corners) {
@@ -97,6 +101,7 @@ void triangle(const Frame& frame, const std::array<const SDL_Vertex*, 3>& corner
   const std::uint32_t color = packed(corners[0]->color);
   const std::uint32_t alpha = color >> 24;
   if (alpha == 0) return;
+  const std::uint32_t add = triangleAdd(color), keep = 255u - alpha;
   for (int y = 0; y < bounds.h; ++y) {
     long long from = 0, to = bounds.w;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -114,7 +119,7 @@ void triangle(const Frame& frame, const std::array<const SDL_Vertex*, 3>& corner
     if (alpha == 255) {
       if (from < to) std::fill(line + from, line + to, color);
     } else {
-      for (long long x = from; x < to; ++x) line[x] = blendTriangle(line[x], color);
+      for (long long x = from; x < to; ++x) line[x] = blendTriangle(line[x], add, keep);
     }
   }
 }
@@ -199,20 +204,50 @@ void flatTriangles(const Frame& frame, std::span<const SDL_Vertex> vertices, std
 
 void blendScaled(const Frame& frame, const std::uint8_t* picture, int picturePitch, SDL_Rect source,
                  SDL_Rect destination) {
-  // SDL's nearest texel: 16.16 steps from the middle of the first one.
+  // SDL's nearest texel: 16.16 steps from the middle of the first one. A row's texels are
+  // gathered once for every destination row that shows that picture row, and sorted in blocks:
+  // a block all clear is skipped, one all solid copied, any other blended byte by byte without
+  // branches, which the compiler turns into vector code. Each byte becomes s * a / 255 +
+  // d * (255 - a) / 255 with the texel's alpha a, its alpha byte taken as 255 (so alpha comes out
+  // a + d * (255 - a) / 255, as SDL's blend gives).
+  constexpr std::size_t kBlock = 16;
+  enum class Block : std::uint8_t { Clear, Solid, Blend };
   const std::uint64_t stepY = (std::uint64_t(source.h) << 16) / std::uint64_t(destination.h);
   const std::uint64_t stepX = (std::uint64_t(source.w) << 16) / std::uint64_t(destination.w);
+  const std::size_t width = std::size_t(destination.w);
+  std::vector<std::uint32_t> texels(width), opaque(width), alphas(width);
+  std::vector<Block> blocks((width + kBlock - 1) / kBlock);
+  std::int64_t gatheredRow = -1;
   std::uint64_t atY = stepY / 2;
   for (int y = 0; y < destination.h; ++y, atY += stepY) {
-    const std::uint8_t* texels = picture + (std::ptrdiff_t(source.y + int(atY >> 16)) * picturePitch + source.x) * 4;
+    if (std::int64_t(atY >> 16) != gatheredRow) {
+      gatheredRow = std::int64_t(atY >> 16);
+      const std::uint8_t* from = picture + (std::ptrdiff_t(source.y + int(gatheredRow)) * picturePitch + source.x) * 4;
+      std::uint64_t atX = stepX / 2;
+      for (std::size_t x = 0; x < width; ++x, atX += stepX) {
+        std::memcpy(&texels[x], from + (atX >> 16) * 4, 4);
+        alphas[x] = (texels[x] >> 24) * 0x01010101u;
+        opaque[x] = texels[x] | 0xFF000000u;
+      }
+      for (std::size_t k = 0; k < blocks.size(); ++k) {
+        std::uint32_t any = 0, all = 0xFFFFFFFFu;
+        for (std::size_t x = k * kBlock; x < std::min(width, (k + 1) * kBlock); ++x) {
+          any |= alphas[x];
+          all &= alphas[x];
+        }
+        blocks[k] = any == 0 ? Block::Clear : all == 0xFFFFFFFFu ? Block::Solid : Block::Blend;
+      }
+    }
     std::uint32_t* line = row(frame, destination.y + y) + destination.x;
-    std::uint64_t atX = stepX / 2;
-    for (int x = 0; x < destination.w; ++x, atX += stepX) {
-      std::uint32_t s;
-      std::memcpy(&s, texels + (atX >> 16) * 4, sizeof s);
-      const std::uint32_t a = s >> 24;
-      if (a == 0) continue;
-      line[x] = a == 255 ? s : scaled(line[x], 255u - a) + premultiplied(s);
+    for (std::size_t k = 0; k < blocks.size(); ++k) {
+      const std::size_t start = k * kBlock, count = std::min(kBlock, width - start);
+      if (blocks[k] == Block::Solid) std::copy_n(&texels[start], count, line + start);
+      if (blocks[k] != Block::Blend) continue;
+      auto* d = reinterpret_cast<std::uint8_t*>(line + start);
+      const auto* s = reinterpret_cast<const std::uint8_t*>(&opaque[start]);
+      const auto* a = reinterpret_cast<const std::uint8_t*>(&alphas[start]);
+      for (std::size_t i = 0; i < count * 4; ++i)
+        d[i] = std::uint8_t(divide255(std::uint32_t(s[i]) * a[i]) + divide255(std::uint32_t(d[i]) * (255u - a[i])));
     }
   }
 }
