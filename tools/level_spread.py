@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Plays every numbered level's solving script many times with a shaky hand, and counts the wins.
 
-    tools/level_spread.py [--runs N] [--error A] [--jobs J] [--levels 7 9 ...] [--build DIR]
+    tools/level_spread.py [--runs N] [--error A] [--jobs J] [--levels 7 9 ...] [--keep DIR]
+                          [--build DIR] [--content DIR --scripts DIR]
 
 Each run takes a level's committed script (tests/data/levels/LevelNN.txt) and moves the end of
 every aimed shot (a press that drags) by its own uniform error within +-A of the screen in x and
@@ -9,6 +10,8 @@ in y, and holds it for a random 1.1-2 s before letting go; the shots after it wa
 the script waited after the release. A level a person can play wins nearly every run at
 A = 0.02 (about 11 x 19 pixels of a 540 x 960 screen). The runs are drawn from --seed, so the
 same command gives the same table; the game itself gets each run's own seed when it takes one.
+--content and --scripts play another checkout's levels (git archive REV content tests/data/levels)
+on this build, for a table before and after a change.
 """
 
 import argparse
@@ -81,14 +84,15 @@ def takes_seed(build):
 
 
 def one_run(job):
-    script, text, build, seed, keep = job
+    script, text, build, content, seed, keep = job
     with tempfile.NamedTemporaryFile("w", suffix=".txt") as file:
         file.write(text)
         file.flush()
         extra = ["--seed", str(seed)] if seed is not None else []
         last = max(int(line.split()[0]) for line in text.splitlines() if line[:1].isdigit())
         # The level ends at most a minute after the last touch; a run still going then is stuck.
-        _, reports, log = play(file.name, build, frames=last + 3600, log_level="info", extra=extra, capture=True)
+        _, reports, log = play(file.name, build, frames=last + 3600, content=content, log_level="info", extra=extra,
+                               capture=True)
     won = any(r.get("event") == "levelComplete" for r in reports)
     part = 1 + log.lower().count("gotonextpart] executed")
     reason = re.search(r"Gail Fail Type: '(\w+)'", log)
@@ -109,9 +113,11 @@ def main():
     parser.add_argument("--seed", type=int, default=1, help="draws the errors and holds (default 1)")
     parser.add_argument("--build", default=str(ROOT / "build"))
     parser.add_argument("--keep", help="a folder to write the lost runs' scripts to")
+    parser.add_argument("--content", help="another content folder (default: the build's)")
+    parser.add_argument("--scripts", default=str(SCRIPTS), help="the folder of the solving scripts")
     args = parser.parse_args()
 
-    scripts = sorted(p for p in SCRIPTS.glob("Level[0-9][0-9].txt")
+    scripts = sorted(p for p in pathlib.Path(args.scripts).glob("Level[0-9][0-9].txt")
                      if not args.levels or int(p.stem[5:]) in args.levels)
     if args.keep:
         pathlib.Path(args.keep).mkdir(parents=True, exist_ok=True)
@@ -120,7 +126,7 @@ def main():
     for p in scripts:
         # Each level draws from its own stream, so a level's runs do not depend on which others run.
         rng = random.Random("%d %s" % (args.seed, p.stem))
-        jobs += [(p.stem, shaken(p.read_text(), args.error, rng), args.build,
+        jobs += [(p.stem, shaken(p.read_text(), args.error, rng), args.build, args.content,
                   rng.randrange(1 << 30) if seeded else None, args.keep) for _ in range(args.runs)]
     wins, losses = collections.Counter(), collections.defaultdict(collections.Counter)
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:

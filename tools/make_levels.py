@@ -8,12 +8,12 @@ tests/data/levels/<Level>.txt; the JSON it writes is the content, so a designer 
 this file (and run it again) or the JSON.
 
 A part is 10 x 16 units, lower-left corner at (0, 0); its tools stand at (5, -1.5), below the door.
-Each part lists ball generators (x, y, balls), multiplier gates (kind, x, y), obstacles
+Each part lists ball generators (x, y, balls[, pocket radius]), multiplier gates (kind, x, y), obstacles
 (kind, x, y), caves (shapes carved when the part starts: ("rect", x, y, w, h[, degrees]) or
 ("circle", x, y, r)), the door's health, the tools in supply order and the shots that solve it.
 
 A shot is one tool use, aimed the way a player aims that tool:
-  ("drill", x, y)        the drill digs a straight tunnel from the platform to (x, y)
+  ("drill", x, y)        the drill digs a straight tunnel 1.1 wide from the platform to (x, y), a hole of radius 1 there
   ("double", x, y)       the double drill digs to (x, y), then forks 2.5 units at 50 degrees to either side
   ("bomb", x, y)         the bomb is thrown over the ground and blasts a circle of radius 1.5 at (x, y)
   ("grenade", x, y)      the grenade blasts at (x, y), then hops (0.7, -1.2) and (-0.2, -2.6) on, blasting smaller

@@ -4,7 +4,8 @@
     tools/make_tutorial_ui.py
 
 VideoTutorialPopup.json  the video tutorial popup, which the game canvas holds: the container (child 0,
-                         faded in) with the dimmed backdrop and the popups' panel, the unlock group
+                         faded in) with the dimmed backdrop and, in a box that shrinks to stay on
+                         screen, the popups' panel, the unlock group
                          (title, tool name, tool icon in its glow), the video group (the clip's
                          screen and the description) and the got-it button; the touch blocker
                          beside it.
@@ -90,8 +91,10 @@ def video_tutorial_popup():
     panel = t.ui("Panel", [t.image((1, 1, 1, 1), sprite=sprite("PanelPopupTall"), raycastTarget=False)],
                  pos=(0, -30), size=(980, 1640))
     # Hidden until shown, also before the popup manager prepares the popup.
-    container = t.ui("Container", [container_group], [backdrop, panel, unlock, video, continue_button],
-                     stretch=True, active=False)
+    # The content shrinks to stay on screen in a window the portrait canvas does not fill.
+    content = t.ui("Content", [t.component("VornCore.PopupFitter")], [panel, unlock, video, continue_button],
+                   size=(1000, 1700))
+    container = t.ui("Container", [container_group], [backdrop, content], stretch=True, active=False)
     blocker = t.ui("TouchBlocker", [t.image((0, 0, 0, 0))], stretch=True, active=False)
 
     popup = t.component(

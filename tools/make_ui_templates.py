@@ -95,10 +95,18 @@ def template(root):
     return {"name": root["name"], "objects": [on_ui_layer(root)]}
 
 
-def dimmed_container(b, children):
-    """Child 0 of every popup: a dark veil that catches the touches behind it, faded as one."""
+def fitted(b, box, children):
+    """A popup's content in a box that shrinks to stay on screen in a window the portrait
+    canvas does not fill (a landscape one)."""
+    return b.obj("Content", rect((0, 0), box), [b.comp("VornCore.PopupFitter")], children)
+
+
+def dimmed_container(b, children, box=(980, 1200)):
+    """Child 0 of every popup: a dark veil that catches the touches behind it, faded as one, and
+    the content over it."""
     group = b.comp("CanvasGroup")
-    return b.obj("Container", stretch(), [group, b.comp("Image", color=DIM, sprite=sprite("White"))], children)
+    return b.obj("Container", stretch(), [group, b.comp("Image", color=DIM, sprite=sprite("White"))],
+                 [fitted(b, box, children)])
 
 
 def wide_button(b, name, picture, caption, pos, faded=False, extra=()):
@@ -308,10 +316,11 @@ def rate_us_popup():
     popup = b.comp("UIRateUsPopup", _stars=stars, _rateButton=ref(rate["components"][1]),
                    _closeButton=ref(close["components"][1]))
     root = b.obj("RateUsPopup", stretch(), [b.comp("Image", color=DIM, sprite=sprite("White")), popup], [
-        b.obj("Panel", rect((0, 0), (900, 960)), [image(b, "PanelPopup")]),
-        label(b, "Title", "ENJOYING DIGFALL?", 64, (0, 330), (800, 120), INK),
-        label(b, "Prompt", "How many stars would you give it?", 46, (0, 190), (760, 120), INK),
-        *star_objects, rate, close])
+        fitted(b, (980, 1060), [
+            b.obj("Panel", rect((0, 0), (900, 960)), [image(b, "PanelPopup")]),
+            label(b, "Title", "ENJOYING DIGFALL?", 64, (0, 330), (800, 120), INK),
+            label(b, "Prompt", "How many stars would you give it?", 46, (0, 190), (760, 120), INK),
+            *star_objects, rate, close])])
     return template(root)
 
 

@@ -13,6 +13,7 @@
 #include "game/ui/MoneyUI.h"
 #include "game/ui/MoneyUIVFX.h"
 #include "game/ui/PausePopup.h"
+#include "game/ui/PopupFitter.h"
 #include "game/ui/RotaterUI.h"
 #include "game/ui/ShakeBallsUI.h"
 #include "game/ui/SkipButtonUI.h"
@@ -55,4 +56,5 @@ void registerGameUiTypes(engine::TypeRegistry& registry) {
   registry.add<VornCore::ShakeBallsUI>("VornCore.ShakeBallsUI");
   registry.add<VornCore::SwitchItemUI>("VornCore.SwitchItemUI");
   registry.add<VornCore::RotaterUI>("VornCore.RotaterUI");
+  registry.add<VornCore::PopupFitter>("VornCore.PopupFitter");
 }

@@ -26,7 +26,7 @@ struct DrillItemTest : ItemWorld {
 };
 
 // Touches on a real terrain: the drill flies from under the terrain to the marker dragged one
-// unit above its rest point (5, 4) and carves a 0.9-wide tunnel up to the radius-1 hole at (5, 5).
+// unit above its rest point (5, 4) and carves a 1.1-wide tunnel up to the radius-1 hole at (5, 5).
 TEST_F(DrillItemTest, DraggedAndHeldItDigsATunnelAndAHoleThroughTouches) {
   auto* used = listen(Events::ITEM_USED);
   auto* allUsed = listen(Events::ALL_ITEMS_USED);
@@ -43,8 +43,8 @@ TEST_F(DrillItemTest, DraggedAndHeldItDigsATunnelAndAHoleThroughTouches) {
   EXPECT_EQ(allUsed->count, 1);
   EXPECT_EQ(drill->targetArea(), nullptr) << "the marker goes with the drill's end";
   double carved = before - itemtest::terrainArea(*terrain);
-  // Tunnel below the hole (0.9 x 4), the 20-gon of radius 1 (3.09) and the sliver between.
-  EXPECT_NEAR(carved, 0.9 * 4.0 + 3.09 + 0.15, 0.3);
+  // Tunnel below the hole (1.1 x 4), the 20-gon of radius 1 (3.09) and the sliver between.
+  EXPECT_NEAR(carved, 1.1 * 4.0 + 3.09 + 0.15, 0.3);
 }
 
 TEST_F(DrillItemTest, PreviewShowsTheModelPointAndOneDotPerStepShortOfTheMarker) {

@@ -111,14 +111,14 @@ TEST_F(GameCanvasTest, EveryPopupStartsOutOfSight) {
 }
 
 TEST_F(GameCanvasTest, ACompletedLevelOpensTheSuccessPopupWhoseContinuePaysOnceAndAdvances) {
-  auto* continueButton = part<engine::Button>("GameSuccessPopup/Container/ContinueButton");
+  auto* continueButton = part<engine::Button>("GameSuccessPopup/Container/Content/ContinueButton");
   raise(Events::LEVEL_COMPLETED);
   EXPECT_EQ(events->count("DISABLE_INPUT"), 1);
   seconds(0.95f);
   EXPECT_FALSE(object("GameSuccessPopup/Container")->activeInHierarchy()) << "a second of unscaled time first";
   seconds(0.1f);
   EXPECT_TRUE(object("GameSuccessPopup/Container")->activeInHierarchy());
-  EXPECT_EQ(part<engine::Text>("GameSuccessPopup/Container/Coin/Amount")->text(), "10");
+  EXPECT_EQ(part<engine::Text>("GameSuccessPopup/Container/Content/Coin/Amount")->text(), "10");
   seconds(1.6f);  // 2.65 s after the level's end
   EXPECT_FALSE(pressable(continueButton));
   seconds(0.2f);  // 2.85 s
@@ -147,11 +147,11 @@ TEST_F(GameCanvasTest, AFailedLevelOpensTheFailurePopupForItsKindAndBothButtonsR
     SCOPED_TRACE(std::string(gameFailTypeName(c.type)));
     raise(Events::LEVEL_FAILED, c.type);
     seconds(1.05f + 0.3f + 0.5f + 0.05f);  // the wait, the fade, the title
-    EXPECT_EQ(object("GameFailurePopup/Container/NotEnoughBalls")->activeSelf(), c.explains);
-    EXPECT_EQ(part<engine::Text>("GameFailurePopup/Container/NotEnoughBalls")->text(),
+    EXPECT_EQ(object("GameFailurePopup/Container/Content/NotEnoughBalls")->activeSelf(), c.explains);
+    EXPECT_EQ(part<engine::Text>("GameFailurePopup/Container/Content/NotEnoughBalls")->text(),
               "Too few balls are left to break the door");
     seconds(2.f);
-    auto* button = part<engine::Button>((std::string("GameFailurePopup/Container/") + c.button).c_str());
+    auto* button = part<engine::Button>((std::string("GameFailurePopup/Container/Content/") + c.button).c_str());
     ASSERT_TRUE(pressable(button));
     click(button);
     EXPECT_FALSE(object("GameFailurePopup/Container")->activeInHierarchy());
@@ -163,8 +163,8 @@ TEST_F(GameCanvasTest, AFailedLevelOpensTheFailurePopupForItsKindAndBothButtonsR
 }
 
 TEST_F(GameCanvasTest, ThePauseButtonOpensThePausePopupWhoseTogglesSaveTheSettings) {
-  auto* haptic = part<StateButtonUI>("PausePopup/Container/Haptic/Toggle");
-  auto* sound = part<StateButtonUI>("PausePopup/Container/Sound/Toggle");
+  auto* haptic = part<StateButtonUI>("PausePopup/Container/Content/Haptic/Toggle");
+  auto* sound = part<StateButtonUI>("PausePopup/Container/Content/Sound/Toggle");
   EXPECT_EQ(haptic->state(), StateButtonUI::State::On);
   EXPECT_EQ(sound->state(), StateButtonUI::State::On);
 
@@ -176,18 +176,18 @@ TEST_F(GameCanvasTest, ThePauseButtonOpensThePausePopupWhoseTogglesSaveTheSettin
 
   frames(1);
   ASSERT_FALSE(database->savePending());
-  click(part<engine::Button>("PausePopup/Container/Haptic/Toggle"));
+  click(part<engine::Button>("PausePopup/Container/Content/Haptic/Toggle"));
   EXPECT_TRUE(data->disableHaptic);
   EXPECT_EQ(haptic->state(), StateButtonUI::State::Off);
-  EXPECT_EQ(part<engine::Image>("PausePopup/Container/Haptic/Toggle")->sprite.get(),
+  EXPECT_EQ(part<engine::Image>("PausePopup/Container/Content/Haptic/Toggle")->sprite.get(),
             assets.load<engine::SpriteAsset>("data/sprites/IconHapticOff.json").get());
   EXPECT_TRUE(database->savePending());
   frames(1);
-  click(part<engine::Button>("PausePopup/Container/Sound/Toggle"));
+  click(part<engine::Button>("PausePopup/Container/Content/Sound/Toggle"));
   EXPECT_FALSE(data->sound);
   EXPECT_TRUE(database->savePending());
 
-  click(part<engine::Button>("PausePopup/Container/ContinueButton"));
+  click(part<engine::Button>("PausePopup/Container/Content/ContinueButton"));
   EXPECT_FALSE(object("PausePopup/Container")->activeInHierarchy());
   EXPECT_EQ(events->count("ENABLE_INPUT"), 1);
   EXPECT_FALSE(scenes->isLoading());

@@ -30,7 +30,7 @@ const std::map<std::string, std::map<std::string, std::vector<std::string>>> kRu
     {"templates/ui/GameCanvas.json",
      {{"HUD/LevelText", {"TUTORIAL", "LEVEL 999"}}, {"HUD/Money/Amount", {"999999", "999.9K"}}}},
     {"templates/ui/MainMenuCanvas.json", {{"LevelText", {"TUTORIAL", "LEVEL 999"}}}},
-    {"templates/ui/GameSuccessPopup.json", {{"Container/Coin/Amount", {"999"}}}},
+    {"templates/ui/GameSuccessPopup.json", {{"Container/Content/Coin/Amount", {"999"}}}},
     {"templates/LevelPart.json", {{"Gate/Door/HealthCanvas/Health", {"999"}}}},
     {"templates/BallGenerator.json", {{"CountCanvas/Count", {"999"}}}},
 };
@@ -110,8 +110,8 @@ TEST_P(TextFitTest, EveryToolsNameAndDescriptionFitTheNewToolPopup) {
     engine::Transform* found = popup->transform().find(path);
     return found ? found->gameObject().getComponent<engine::Text>() : nullptr;
   };
-  engine::Text* name = label("Container/ItemUnlock/ItemName");
-  engine::Text* description = label("Container/VideoTutorial/Description");
+  engine::Text* name = label("Container/Content/ItemUnlock/ItemName");
+  engine::Text* description = label("Container/Content/VideoTutorial/Description");
   ASSERT_TRUE(name && description);
   int tutorials = 0;
   for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(DIGFALL_CONTENT_DIR) / "data/tutorials")) {

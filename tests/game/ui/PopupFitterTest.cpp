@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/PopupFitter.h"
+#include "tests/support/GameplayWorld.h"
+
+namespace {
+
+// Each popup open on the game's canvas in every window shape the game allows: all its buttons lie
+// wholly on screen, so none of them (GOT IT! above all, the only way out of its popup) is cut off.
+class PopupFitterTest : public ::testing::TestWithParam<engine::ScreenSize>, public test::GameplayWorld {
+ protected:
+  void TearDown() override { engine::Screen::setSize({1080, 1920}); }
+};
+
+TEST_P(PopupFitterTest, EveryPopupsButtonsStayOnScreen) {
+  const engine::ScreenSize screen = GetParam();
+  engine::Screen::setSize(screen);
+  for (const char* path : {"templates/ui/GameSuccessPopup.json", "templates/ui/GameFailurePopup.json",
+                           "templates/ui/PausePopup.json", "templates/ui/VideoTutorialPopup.json",
+                           "templates/RateUsPopup.json"}) {
+    SCOPED_TRACE(path);
+    engine::GameObject* canvasObject = makeUi("Canvas");
+    auto scaler = canvasObject->addComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = {1080.f, 1920.f};
+    scaler->matchWidthOrHeight = 0.5f;  // as the game's canvases
+    auto canvas = canvasObject->addComponent<engine::Canvas>();
+    canvas->refresh();
+    engine::GameObject* popup = engine::instantiate(assets.load<engine::Template>(path), &canvasObject->transform());
+    ASSERT_NE(popup, nullptr);
+    // Opened: every part on, as at the end of its show sequence.
+    for (engine::Transform* t : popup->getComponentsInChildren<engine::Transform>(true)) t->gameObject().setActive(true);
+    frames(1);
+    ASSERT_FALSE(popup->getComponentsInChildren<VornCore::PopupFitter>().empty());
+
+    std::vector<engine::Button*> buttons = popup->getComponentsInChildren<engine::Button>();
+    ASSERT_FALSE(buttons.empty());
+    for (engine::Button* button : buttons) {
+      auto* rect = dynamic_cast<engine::RectTransform*>(&button->transform());
+      ASSERT_NE(rect, nullptr);
+      for (engine::Vector3 corner : rect->worldCorners()) {
+        EXPECT_GE(corner.x, -0.5f) << button->gameObject().name();
+        EXPECT_LE(corner.x, float(screen.width) + 0.5f) << button->gameObject().name();
+        EXPECT_GE(corner.y, -0.5f) << button->gameObject().name();
+        EXPECT_LE(corner.y, float(screen.height) + 0.5f) << button->gameObject().name();
+      }
+    }
+    runtime.destroy(canvasObject);
+    frames(1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, PopupFitterTest,
+                         ::testing::Values(engine::ScreenSize{540, 960}, engine::ScreenSize{1080, 1920},
+                                           engine::ScreenSize{1080, 2340}, engine::ScreenSize{768, 1024},
+                                           engine::ScreenSize{1280, 720}, engine::ScreenSize{1920, 1080}),
+                         [](const auto& size) {
+                           return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
+                         });
+
+}  // namespace
