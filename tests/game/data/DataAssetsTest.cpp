@@ -101,7 +101,7 @@ TEST(DataAssetsTest, ShippedContentLoads) {
   EXPECT_EQ(errors, "");
   EXPECT_EQ(config->cameraMovementAnimation, "OutSine");
   EXPECT_FLOAT_EQ(config->slotSwitchDuration, 0.33f);
-  EXPECT_EQ(config->switchButtonHintLevel, 12);
+  EXPECT_EQ(config->switchButtonHintLevel, 14);
   EXPECT_FLOAT_EQ(inventory->money, 100.f);
   EXPECT_EQ(data->name(), "DataSO");
 }

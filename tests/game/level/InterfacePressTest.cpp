@@ -36,12 +36,12 @@ class Presses : public engine::Component {
 };
 
 // Level 5 for a player who reaches it: Play, then the double drill's video tutorial (GOT IT!,
-// pressable 6.5 s after it opened) over the level; then the
-// shake button pressed and dragged onto the level; then a real press on the level.
+// pressable 6.5 s after it opened) over the level; then the switch button pressed and dragged
+// onto the level; then a real press on the level.
 constexpr std::string_view kScript =
     "150 down 0.5 0.656\n153 up 0.5 0.656\n"
     "700 down 0.5 0.88\n703 up 0.5 0.88\n"
-    "760 down 0.12 0.83\n770 move 0.3 0.75\n780 move 0.5 0.65\n790 move 0.5 0.6\n850 up 0.5 0.6\n"
+    "760 down 0.88 0.83\n770 move 0.7 0.75\n780 move 0.5 0.65\n790 move 0.5 0.6\n850 up 0.5 0.6\n"
     "900 down 0.5 0.7\n930 move 0.5 0.6\n990 up 0.5 0.6\n";
 
 TEST(InterfacePress, PopupAndButtonPressesLeaveTheBallCountsUp) {
@@ -64,7 +64,7 @@ TEST(InterfacePress, PopupAndButtonPressesLeaveTheBallCountsUp) {
   auto* clip = game.runtime().findObjectOfType<engine::VideoPlayer>();
   ASSERT_NE(clip, nullptr);
   ASSERT_TRUE(clip->isPlaying());
-  game.runFrames(200);  // frame 899: the popup closed, the shake button dragged onto the level
+  game.runFrames(200);  // frame 899: the popup closed, the switch button dragged onto the level
   EXPECT_FALSE(clip->isPlaying()) << "GOT IT! closed the popup";
   EXPECT_EQ(presses->firstTouches, 0);
   EXPECT_EQ(presses->aims, 0) << "a press that came down on a button aims nothing";
