@@ -45,10 +45,10 @@ struct RenderContext::Backend {
   // The headless frame to draw into directly (SDL's queued drawing done first); none while a
   // render target is set or when windowed.
   std::optional<raster::Frame> directFrame();
-  // Draws the gathered triangles: plain ones of one colour straight into the headless frame,
-  // other opaque ones without blending (SDL's software renderer blends each triangle through a
-  // temporary picture of its bounds), the rest blended.
-  void flush(SDL_Texture* texture);
+  // Draws the gathered triangles (of picture, uploaded as texture, or plain): those of one
+  // colour straight into the headless frame, other opaque ones without blending (SDL's software
+  // renderer blends each triangle through a temporary picture of its bounds), the rest blended.
+  void flush(SDL_Texture* texture, const Texture* picture);
 
   struct Upload {
     SDL_Texture* sdl = nullptr;

@@ -184,13 +184,13 @@ bool RenderContext::Backend::blit(SDL_Texture* texture, const Texture* picture, 
   const std::uint32_t tint = packed(toSdl(quad.color));
   if (tint >> 24 == 0) return true;  // blends to what is there
   if (!texture) {
-    flush(nullptr);
+    flush(nullptr, nullptr);
     fill(destination, tint);
     return true;
   }
   const Upload& upload = uploads[picture->id()];
   if (upload.uniform) {  // a picture of one colour (a white sprite) is a fill
-    flush(texture);
+    flush(texture, picture);
     fill(destination, modulated(*upload.uniform, tint));
     return true;
   }
@@ -225,7 +225,7 @@ bool RenderContext::Backend::blit(SDL_Texture* texture, const Texture* picture, 
     }
     modulate = !tinted;
   }
-  flush(texture);
+  flush(texture, picture);
   // SDL blends a picture stretched to another size in a slow loop: the headless frame does it
   // here, when the clip rect leaves all of it (SDL recomputes the texels of a clipped stretch).
   if ((source.w != destination.w || source.h != destination.h) && !opaque && !modulate) {
@@ -281,24 +281,44 @@ std::optional<raster::Frame> RenderContext::Backend::directFrame() {
   return direct;
 }
 
-void RenderContext::Backend::flush(SDL_Texture* texture) {
+void RenderContext::Backend::flush(SDL_Texture* texture, const Texture* picture) {
   if (batchIndices.empty()) return;
   const float h = float(height);
   sdlVertices.clear();
   for (const Vertex2D& v : batch)
     sdlVertices.push_back({{v.position.x, h - v.position.y}, toSdl(v.color), {v.uv.x, 1.f - v.uv.y}});
   sdlIndices.assign(batchIndices.begin(), batchIndices.end());
-  // Plain triangles of one colour go straight into the headless frame; other opaque ones to SDL
-  // without blending; the rest blended.
-  enum class Kind { Flat, Opaque, Blended };
+  // Triangles of one colour (plain, or of a blended picture) go straight into the headless
+  // frame; other opaque ones to SDL without blending; the rest blended. A picture's triangles
+  // go to SDL when two in a row share corners (a cut triangle's fan), which it may take as a
+  // rectangle copy.
+  enum class Kind { Flat, Textured, Opaque, Blended };
   const bool direct = frameSurface && !SDL_GetRenderTarget(renderer);
+  const Upload* upload = picture ? &uploads[picture->id()] : nullptr;
+  // SDL draws none of a picture's triangles when a texture coordinate leaves 0..1.
+  const bool inPicture = std::all_of(sdlVertices.begin(), sdlVertices.end(), [](const SDL_Vertex& v) {
+    return v.tex_coord.x >= 0.f && v.tex_coord.y >= 0.f && v.tex_coord.x <= 1.f && v.tex_coord.y <= 1.f;
+  });
+  const bool texturedDirect =
+      direct && upload && upload->sdl == texture && upload->version == picture->version() && inPicture;
   auto kind = [&](std::size_t triangle) {
     const SDL_Color& first = sdlVertices[std::size_t(sdlIndices[triangle])].color;
-    bool opaque = !texture, uniform = !texture;
+    bool opaque = !texture, uniform = true;
     for (std::size_t k = triangle; k < triangle + 3; ++k) {
       const SDL_Color& c = sdlVertices[std::size_t(sdlIndices[k])].color;
       opaque = opaque && c.a == 255;
       uniform = uniform && c.r == first.r && c.g == first.g && c.b == first.b && c.a == first.a;
+    }
+    if (texture) {
+      auto sharesWith = [&](std::size_t other) {
+        if (other + 3 > sdlIndices.size()) return false;
+        for (std::size_t k = triangle; k < triangle + 3; ++k)
+          for (std::size_t j = other; j < other + 3; ++j)
+            if (sdlIndices[k] == sdlIndices[j]) return true;
+        return false;
+      };
+      const bool alone = !(triangle >= 3 && sharesWith(triangle - 3)) && !sharesWith(triangle + 3);
+      return texturedDirect && uniform && alone ? Kind::Textured : Kind::Blended;
     }
     return direct && uniform ? Kind::Flat : opaque ? Kind::Opaque : Kind::Blended;
   };
@@ -310,6 +330,9 @@ void RenderContext::Backend::flush(SDL_Texture* texture) {
     const std::span<const int> indices(sdlIndices.data() + start, end - start);
     if (run == Kind::Flat) {
       raster::flatTriangles(*directFrame(), sdlVertices, indices);
+    } else if (run == Kind::Textured) {
+      raster::texturedTriangles(*directFrame(), sdlVertices, indices, picture->pixels().data(), picture->width(),
+                                picture->height());
     } else {
       SDL_SetRenderDrawBlendMode(renderer, run == Kind::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_RenderGeometry(renderer, texture, sdlVertices.data(), int(sdlVertices.size()), indices.data(),
@@ -350,7 +373,7 @@ void RenderContext::drawTriangles(const Texture* texture, std::span<const Vertex
     clipTriangle({vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, frame, b.batch,
                  b.batchIndices);
   }
-  b.flush(sdlTexture);
+  b.flush(sdlTexture, texture);
 }
 
 void RenderContext::fillRect(PixelRect rect, Color color) {

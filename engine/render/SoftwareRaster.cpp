@@ -74,7 +74,18 @@ inline std::uint32_t blendTriangle(std::uint32_t d, std::uint32_t add, std::uint
   return (rb | ga << 8) + add;
 }
 
-void triangle(const Frame& frame, const std::array<const SDL_Vertex*, 3>& corners) {
+// The pixels of a triangle, as SDL_SW_FillTriangle and SDL_SW_BlitTriangle find them, row by
+// row: span(line, from, to, weights) for the pixels [from, to) of a row, where weights are the
+// three edge values at the row's first pixel and the steps they grow by along it (each corner's
+// weight, in twice the triangle's area, the area being given too).
+struct Weights {
+  std::array<long long, 3> at;
+  std::array<long long, 3> step;
+  long long area;
+};
+
+template <class Span>
+void triangleSpans(const Frame& frame, const std::array<const SDL_Vertex*, 3>& corners, Span span) {
   std::array<Point, 3> d;
   for (std::size_t i = 0; i < 3; ++i)
     d[i] = {(long long)(int(corners[i]->position.x)) * 2, (long long)(int(corners[i]->position.y)) * 2};
@@ -88,40 +99,47 @@ void triangle(const Frame& frame, const std::array<const SDL_Vertex*, 3>& corner
   const int sign = clockwise ? 1 : -1;
   // Edge i is the one facing corner i; its value grows by step along a row, by rowStep a row.
   const std::array<std::array<std::size_t, 2>, 3> edges{{{1, 2}, {2, 0}, {0, 1}}};
-  std::array<long long, 3> value, step, rowStep;
+  Weights weights{{}, {}, sign * area};
+  std::array<long long, 3> rowStep;
   std::array<int, 3> bias;
   const long long cx = bounds.x * 2LL + 1, cy = bounds.y * 2LL + 1;  // the first pixel's centre
   for (std::size_t i = 0; i < 3; ++i) {
     const Point a = d[edges[i][0]], b = d[edges[i][1]];
-    step[i] = sign * (a.y - b.y) * 2;
+    weights.step[i] = sign * (a.y - b.y) * 2;
     rowStep[i] = sign * (b.x - a.x) * 2;
-    value[i] = sign * cross(a, b, cx, cy);
+    weights.at[i] = sign * cross(a, b, cx, cy);
     bias[i] = topLeft(a, b, clockwise) ? 0 : -1;
   }
+  for (int y = 0; y < bounds.h; ++y) {
+    long long from = 0, to = bounds.w;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const long long v = weights.at[i] + bias[i];  // inside where v + x * step >= 0
+      const long long step = weights.step[i];
+      if (step == 0) {
+        if (v < 0) to = 0;
+      } else if (step > 0) {
+        from = std::max(from, -floorDiv(v, step));
+      } else {
+        to = std::min(to, floorDiv(v, -step) + 1);
+      }
+    }
+    if (from < to) span(row(frame, bounds.y + y) + bounds.x, from, to, weights);
+    for (std::size_t i = 0; i < 3; ++i) weights.at[i] += rowStep[i];
+  }
+}
+
+void triangle(const Frame& frame, const std::array<const SDL_Vertex*, 3>& corners) {
   const std::uint32_t color = packed(corners[0]->color);
   const std::uint32_t alpha = color >> 24;
   if (alpha == 0) return;
   const std::uint32_t add = triangleAdd(color), keep = 255u - alpha;
-  for (int y = 0; y < bounds.h; ++y) {
-    long long from = 0, to = bounds.w;
-    for (std::size_t i = 0; i < 3; ++i) {
-      const long long v = value[i] + bias[i];  // inside where v + x * step >= 0
-      if (step[i] == 0) {
-        if (v < 0) to = 0;
-      } else if (step[i] > 0) {
-        from = std::max(from, -floorDiv(v, step[i]));
-      } else {
-        to = std::min(to, floorDiv(v, -step[i]) + 1);
-      }
-      value[i] += rowStep[i];
-    }
-    std::uint32_t* const line = row(frame, bounds.y + y) + bounds.x;
+  triangleSpans(frame, corners, [&](std::uint32_t* line, long long from, long long to, const Weights&) {
     if (alpha == 255) {
-      if (from < to) std::fill(line + from, line + to, color);
+      std::fill(line + from, line + to, color);
     } else {
       for (long long x = from; x < to; ++x) line[x] = blendTriangle(line[x], add, keep);
     }
-  }
+  });
 }
 
 bool sameColor(SDL_Color a, SDL_Color b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -200,6 +218,42 @@ void flatTriangles(const Frame& frame, std::span<const SDL_Vertex> vertices, std
     }
   }
   if (held[0] != -1) draw(held);
+}
+
+void texturedTriangles(const Frame& frame, std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                       const std::uint8_t* picture, int width, int height) {
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const std::array<const SDL_Vertex*, 3> corners{&vertices[std::size_t(indices[i])],
+                                                   &vertices[std::size_t(indices[i + 1])],
+                                                   &vertices[std::size_t(indices[i + 2])]};
+    // Texels as SDL takes them: whole ones, the largest coordinate of each axis one less, as it
+    // interpolates up to it included.
+    std::array<Point, 3> texel;
+    for (std::size_t k = 0; k < 3; ++k)
+      texel[k] = {int(corners[k]->tex_coord.x * float(width)), int(corners[k]->tex_coord.y * float(height))};
+    const long long minU = std::min({texel[0].x, texel[1].x, texel[2].x}), maxU = std::max({texel[0].x, texel[1].x, texel[2].x});
+    const long long minV = std::min({texel[0].y, texel[1].y, texel[2].y}), maxV = std::max({texel[0].y, texel[1].y, texel[2].y});
+    for (Point& t : texel) {
+      if (maxU > minU && t.x == maxU) --t.x;
+      if (maxV > minV && t.y == maxV) --t.y;
+    }
+    // SDL's slow blit of a triangle: the texel modulated by the corners' colour, then blended.
+    const SDL_Color tint = corners[0]->color;
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255, faded = tint.a != 255;
+    triangleSpans(frame, corners, [&](std::uint32_t* line, long long from, long long to, const Weights& w) {
+      for (long long x = from; x < to; ++x) {
+        const long long w0 = w.at[0] + x * w.step[0], w1 = w.at[1] + x * w.step[1], w2 = w.at[2] + x * w.step[2];
+        const long long u = (w0 * texel[0].x + w1 * texel[1].x + w2 * texel[2].x) / w.area;
+        const long long v = (w0 * texel[0].y + w1 * texel[1].y + w2 * texel[2].y) / w.area;
+        const std::uint8_t* t = picture + (v * width + u) * 4;
+        std::uint32_t r = t[0], g = t[1], b = t[2], a = t[3];
+        if (tinted) r = r * tint.r / 255, g = g * tint.g / 255, b = b * tint.b / 255;
+        if (faded) a = a * tint.a / 255;
+        const std::uint32_t source = r | g << 8 | b << 16 | a << 24;
+        line[x] = scaled(line[x], 255u - a) + ((scaled(source, a) & 0x00FFFFFFu) | a << 24);
+      }
+    });
+  }
 }
 
 void blendScaled(const Frame& frame, const std::uint8_t* picture, int picturePitch, SDL_Rect source,

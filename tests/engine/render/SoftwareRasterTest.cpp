@@ -100,6 +100,38 @@ TEST_F(SoftwareRasterTest, FlatTrianglesCoverAndBlendThePixelsAsSdlDoes) {
   }
 }
 
+// Triangles of a blended picture, white or tinted (alpha too), cut by a clip rect or not.
+TEST_F(SoftwareRasterTest, PictureTrianglesBlendAsSdlBlendsThem) {
+  for (int batch = 0; batch < 300; ++batch) {
+    const int w = 1 + int(random() % 64), h = 1 + int(random() % 64);
+    std::vector<std::uint8_t> picture(std::size_t(w * h) * 4);
+    for (std::uint8_t& byte : picture) byte = std::uint8_t(random());
+    for (std::size_t i = 3; i < picture.size(); i += 4 * 3) picture[i] = random() % 2 ? 0 : 255;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (int triangle = 0, count = 1 + int(random() % 6); triangle < count; ++triangle) {
+      const SDL_Color c = random() % 2 ? SDL_Color{255, 255, 255, 255}
+                                       : SDL_Color{Uint8(random()), Uint8(random()), Uint8(random()), Uint8(random())};
+      for (int k = 0; k < 3; ++k) {
+        indices.push_back(int(vertices.size()));
+        const float u = float(random() % 1001) / 1000.f, v = float(random() % 1001) / 1000.f;
+        vertices.push_back({{coordinate(kWidth), coordinate(kHeight)}, c, {u, v}});
+      }
+    }
+    SDL_Rect clip = someClip();
+    const SDL_Rect* clipping = batch % 3 == 0 ? &clip : nullptr;
+    start(clipping);
+    SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    ASSERT_TRUE(texture);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_UpdateTexture(texture, nullptr, picture.data(), w * 4);
+    SDL_RenderGeometry(sdl, texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+    engine::raster::texturedTriangles(ours(clipping), vertices, indices, picture.data(), w, h);
+    ASSERT_EQ(differing(), 0) << "batch " << batch;
+    SDL_DestroyTexture(texture);
+  }
+}
+
 // Translucent pictures drawn larger and smaller than they are, from part of the picture.
 TEST_F(SoftwareRasterTest, StretchedPicturesBlendAsSdlBlendsThem) {
   for (int copy = 0; copy < 200; ++copy) {
