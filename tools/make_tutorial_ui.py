@@ -137,13 +137,14 @@ def tutorial_hints(name, message, arrow_angle):
         bar("HeadRight", [0.32, 0.28, 0], [0.3, 1.1, 1], 45),
     ], position=[0, 1.8, -0.5], rotation=[0, 0, arrow_angle])
 
-    # The hints' canvases sort under the game canvas, so its popups cover them.
+    # The hints' canvases sort under the game canvas, so its popups cover them. The text stands
+    # between the balls and the arrow, clear of the finger that swings over the platform.
     label_text = t.text(message, 56, color=(1, 1, 1, 1),
                         horizontalOverflow=1, verticalOverflow=1, raycastTarget=False)
     label = t.ui("Label", [label_text], size=(900, 100))
     text_canvas = t.ui("TextCanvas", canvas(t, -1), [label], stretch=True)
     text_hint = t.obj("HintText", [t.component("VornCore.SceneTutorialText", _text=ref(label_text))],
-                       [text_canvas], position=[0, -2.6, 0])
+                       [text_canvas], position=[0, 3.7, 0])
 
     hand_group = t.component("CanvasGroup", blocksRaycasts=False)
     finger = t.ui("Finger", [t.image((1, 1, 1, 0.9), sprite="data/sprites/TutorialFinger.json", raycastTarget=False)],
