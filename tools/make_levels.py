@@ -186,6 +186,11 @@ def line_x(tx, ty, y):
     return TOOL_X + (tx - TOOL_X) * (y - TOOL_Y) / (ty - TOOL_Y)
 
 
+def on_tunnel(tx, ty, gates):
+    """Gates (kind, height) placed on the tunnel from the tools to (tx, ty)."""
+    return [(kind, round(line_x(tx, ty, y), 2), y) for kind, y in gates]
+
+
 def forks(x, y):
     """The two fork ends of a double drill aimed at (x, y)."""
     a = math.atan2(x - TOOL_X, y - TOOL_Y)
@@ -266,7 +271,7 @@ def pogo_corner(side=1, balls=25, pocket_y=13.0, degrees=30.0, gates=(), obs=(("
     chamber = ("rect", 9.45 if side == 1 else 0.55, round(bounce_y + 0.3, 2), 1.1, 2.4)
     radius = 1.2
     pocket = (round(pogo_x(angle, pocket_y - radius), 2), pocket_y, balls, radius)
-    gates = list(gates) + [("sub", round(line_x(pocket[0], pocket_y - 1.1, y), 2), y) for y in guard]
+    gates = list(gates) + on_tunnel(pocket[0], pocket_y - 1.1, [("sub", y) for y in guard])
     shots = ([("switch",)] if switch else []) + [("pogo", angle)]
     return P(gens=[pocket], gates=gates, obs=obs, caves=[chamber], health=health, items=list(items), shots=shots,
              walls=True)
@@ -307,7 +312,7 @@ def gate_order(balls=12, good=-1, health=20):
         aim = under(px, py)[1:]
         kinds = ("x3", "sub", "sub") if side == good else ("sub", "sub", "x3")
         gens.append((px, py, balls))
-        gates += [(k, round(line_x(aim[0], aim[1], gy), 2), gy) for k, gy in zip(kinds, (9.5, 6.5, 3.5))]
+        gates += on_tunnel(*aim, zip(kinds, (9.5, 6.5, 3.5)))
         if side == good:
             shots.append(("drill",) + aim)
     return P(gens=gens, gates=gates, health=health, items=["Drill"], shots=shots)
@@ -321,7 +326,7 @@ def two_tools(side=1, balls=22, gates=(), health=16):
         return x if side == 1 else 10.0 - x
     tool = "DirectionalDrillBottomLeft" if side == 1 else "DirectionalDrillBottomRight"
     shaft = (mx(4.8), 9.2)
-    return P(gens=[(mx(7.9), 12.9, balls)], gates=[(k, round(line_x(*shaft, y), 2), y) for k, y in gates],
+    return P(gens=[(mx(7.9), 12.9, balls)], gates=on_tunnel(*shaft, gates),
              obs=[("saw", mx(8.5), 7.8)], health=health, items=["Drill", tool],
              shots=[("drill",) + shaft, ("directional", mx(7.7), 12.0)])
 
