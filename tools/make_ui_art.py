@@ -111,6 +111,11 @@ def hex_colour(text, alpha=255):
     return (int(text[0:2], 16), int(text[2:4], 16), int(text[4:6], 16), alpha)
 
 
+def reshaped(layers, change):
+    """The layers with every shape passed through change, a function from shape to shape."""
+    return [(change(shape), colour) for shape, colour in layers]
+
+
 def render(width, height, layers):
     pixels = bytearray(width * height * 4)
     for shape, colour in layers:
@@ -185,9 +190,7 @@ def round_button(fill, dark, size=128):
 
 def shrunk(layers, scale):
     """Layers shrunk about the icon's centre."""
-    def shrink(shape):
-        return lambda x, y: shape(C + (x - C) / scale, C + (y - C) / scale) * scale
-    return [(shrink(shape), colour) for shape, colour in layers]
+    return reshaped(layers, lambda shape: lambda x, y: shape(C + (x - C) / scale, C + (y - C) / scale) * scale)
 
 S = 128
 C = S / 2
@@ -246,8 +249,8 @@ def arrow_head(tip_x, tip_y, angle_deg, size):
 def switch():
     """Two tools trading places: a drill and a bomb with an arrow over them to the right and one
     under them to the left. Straight arrows, so it does not read as the round arrows of restart."""
-    drill_glyph = [(offset(shape, -25, 1), colour) for shape, colour in shrunk(drill(), 0.48)]
-    bomb_glyph = [(offset(shape, 25, 1), colour) for shape, colour in shrunk(bomb(), 0.48)]
+    drill_glyph = reshaped(shrunk(drill(), 0.48), lambda shape: offset(shape, -25, 1))
+    bomb_glyph = reshaped(shrunk(bomb(), 0.48), lambda shape: offset(shape, 25, 1))
     over = union(segment(30, 20, 88, 20, 9), arrow_head(108, 20, 0, 22))
     under = union(segment(40, 108, 98, 108, 9), arrow_head(20, 108, 180, 22))
     arrows = union(over, under)
@@ -347,7 +350,8 @@ def grenade():
 def directional_drill():
     # The dotted path it is aimed along, outlined so it shows on the light popup panel too.
     path = union(*[circle(24 + k * 14, 100 - k * 12, 4) for k in range(4)])
-    return [(grow(path, 2.5), INK), (path, WHITE)] + [(rotated(s, C, C, -40), c) for s, c in drill_bit(C + 10, 112, 34, 88)]
+    bit = reshaped(drill_bit(C + 10, 112, 34, 88), lambda shape: rotated(shape, C, C, -40))
+    return [(grow(path, 2.5), INK), (path, WHITE)] + bit
 
 
 ICONS = {
@@ -470,14 +474,12 @@ IRON = hex_colour("4a4f5a")
 def stretched(layers, sx, sy):
     """Layers drawn for a quad that the template scales by (sx, sy): a picture made square here
     shows its shapes in their drawn proportions once scaled."""
-    def squeeze(shape):
-        return lambda x, y: shape(x * sx, y * sy)
-    return [(squeeze(shape), colour) for shape, colour in layers]
+    return reshaped(layers, lambda shape: lambda x, y: shape(x * sx, y * sy))
 
 
 def flipped(layers, height):
     """Upside down: the icons' drills point down, a tool on its platform digs upwards."""
-    return [((lambda s: lambda x, y: s(x, height - y))(shape), colour) for shape, colour in layers]
+    return reshaped(layers, lambda shape: lambda x, y: shape(x, height - y))
 
 
 def tool_drill():
