@@ -112,7 +112,6 @@ engine::Tween VideoTutorialPopup::popIn(engine::Component* part, engine::Vector3
 }
 
 engine::Routine VideoTutorialPopup::showSequence() {
-  holdLastButton();
   if (VideoTutorialDataSO* data = _data.get(); data && data->showUnlockItem) {
     AudioPlayer::PlaySFX(AudioFX::VideoTutorialShown);
     if (engine::GameObject* unlock = _itemUnlockContainer.get()) unlock->setActive(true);
