@@ -1,7 +1,6 @@
 #include "game/tutorial/VideoTutorialPopup.h"
 
 #include "engine/serial/Archive.h"
-#include "engine/services/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTweens.h"
 #include "game/audio/AudioPlayer.h"
