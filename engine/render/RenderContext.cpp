@@ -284,12 +284,12 @@ void RenderContext::Backend::flush(SDL_Texture* texture, const Texture* picture)
   // rectangle copy.
   enum class Kind { Flat, Textured, Opaque, Blended };
   const bool direct = frameSurface && !SDL_GetRenderTarget(renderer);
-  // SDL draws none of a picture's triangles when a texture coordinate leaves 0..1.
-  const bool inPicture = std::all_of(sdlVertices.begin(), sdlVertices.end(), [](const SDL_Vertex& v) {
-    return v.tex_coord.x >= 0.f && v.tex_coord.y >= 0.f && v.tex_coord.x <= 1.f && v.tex_coord.y <= 1.f;
-  });
   // The batch's picture was uploaded by the draw that gathered it, so texture holds its pixels.
-  const bool texturedDirect = direct && picture && inPicture;
+  // SDL draws none of a picture's triangles when a texture coordinate leaves 0..1.
+  const bool texturedDirect =
+      direct && picture && std::all_of(sdlVertices.begin(), sdlVertices.end(), [](const SDL_Vertex& v) {
+        return v.tex_coord.x >= 0.f && v.tex_coord.y >= 0.f && v.tex_coord.x <= 1.f && v.tex_coord.y <= 1.f;
+      });
   auto kind = [&](std::size_t triangle) {
     const SDL_Color& first = sdlVertices[std::size_t(sdlIndices[triangle])].color;
     bool opaque = !texture, uniform = true;
