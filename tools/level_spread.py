@@ -9,7 +9,7 @@ every aimed shot (a press that drags) by its own uniform error within +-A of the
 in y, and holds it for a random 1.1-2 s before letting go; the shots after it wait as long as
 the script waited after the release. A level a person can play wins nearly every run at
 A = 0.02 (about 11 x 19 pixels of a 540 x 960 screen). The runs are drawn from --seed, so the
-same command gives the same table; the game itself gets each run's own seed when it takes one.
+same command gives the same table; the game itself gets each run's own seed.
 --content and --scripts play another checkout's levels (git archive REV content tests/data/levels)
 on this build, for a table before and after a change.
 """
@@ -20,7 +20,6 @@ import concurrent.futures
 import pathlib
 import random
 import re
-import subprocess
 import sys
 import tempfile
 
@@ -77,22 +76,14 @@ def shaken(text, error, rng):
     return "\n".join(out) + "\n"
 
 
-def takes_seed(build):
-    help_text = subprocess.run([str(pathlib.Path(build) / "apps/digfall/digfall"), "--help"],
-                               capture_output=True, text=True).stdout
-    return "--seed" in help_text
-
-
 def one_run(job):
     script, text, build, content, seed, keep = job
     with tempfile.NamedTemporaryFile("w", suffix=".txt") as file:
         file.write(text)
         file.flush()
-        extra = ["--seed", str(seed)] if seed is not None else []
-        last = max(int(line.split()[0]) for line in text.splitlines() if line[:1].isdigit())
         # The level ends at most a minute after the last touch; a run still going then is stuck.
-        _, reports, log = play(file.name, build, frames=last + 3600, content=content, log_level="info", extra=extra,
-                               capture=True)
+        _, reports, log = play(file.name, build, content=content, log_level="info", seed=seed, capture=True,
+                               grace=3600)
     won = any(r.get("event") == "levelComplete" for r in reports)
     part = 1 + log.lower().count("gotonextpart] executed")
     reason = re.search(r"Gail Fail Type: '(\w+)'", log)
@@ -121,13 +112,12 @@ def main():
                      if not args.levels or int(p.stem[5:]) in args.levels)
     if args.keep:
         pathlib.Path(args.keep).mkdir(parents=True, exist_ok=True)
-    seeded = takes_seed(args.build)
     jobs = []
     for p in scripts:
         # Each level draws from its own stream, so a level's runs do not depend on which others run.
         rng = random.Random("%d %s" % (args.seed, p.stem))
         jobs += [(p.stem, shaken(p.read_text(), args.error, rng), args.build, args.content,
-                  rng.randrange(1 << 30) if seeded else None, args.keep) for _ in range(args.runs)]
+                  rng.randrange(1 << 30), args.keep) for _ in range(args.runs)]
     wins, losses = collections.Counter(), collections.defaultdict(collections.Counter)
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         for name, won, why in pool.map(one_run, jobs):

@@ -122,7 +122,7 @@ def saw():
     channel = t.component("VornCore.AwakeRectClipper", _width=4.2, _height=1.9)
     left = t.component("AwakeCircleClipper", radius=0.95, segmentCount=20)
     right = t.component("AwakeCircleClipper", radius=0.95, segmentCount=20)
-    box = t.component("VornCore.TargetRect", _size=[4.2, 1.9, 0.2])
+    box = t.component("VornCore.TargetRect", _size=[4.2, 1.9, 0.2], _showWireframe=True)
     sawing = t.component("SawObstacle", _moveSaw=True, _speed=0.5, _initialDirection=1, _size=[4, 1.5],
                          _startNormalizedPos=0.0, _sawCollider=ref(blade_collider), _rectClipper=ref(channel),
                          _leftCircleClipper=ref(left), _rightCircleClipper=ref(right),
@@ -137,7 +137,7 @@ def spike():
     body = t.obj("Body", [body_collider, t.component("Vorn.CollisionListener2D"),
                           square(t, [1, 1, 1, 1], 64, "pictures/spike.png")], layer=OBSTACLE_LAYER, scale=[1, 1, 1])
     pocket = t.component("VornCore.AwakeRectClipper", _width=0.8, _height=0.9)
-    box = t.component("VornCore.TargetRect", _size=[0.8, 0.9, 0])
+    box = t.component("VornCore.TargetRect", _size=[0.8, 0.9, 0], _showWireframe=True)
     spiking = t.component("VornCore.SpikeObstacle", _collider=ref(body_collider), _rectClipper=ref(pocket),
                           _targetRectDebugger=ref(box), _additionalClipSize=0.2)
     return t.obj("Spike", [spiking], [body, t.obj("Pocket", [pocket]), t.obj("Box", [box])], layer=OBSTACLE_LAYER)

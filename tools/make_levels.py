@@ -208,7 +208,7 @@ def pogo_x(degrees, y):
 # ---- the levels ----
 
 D2 = ["Drill", "Drill"]
-ALL = []  # (name, tutorial, parts); a part: dict of the fields below
+ALL = []  # (name, tutorial, parts, traps); a part: dict of the fields below
 
 
 def P(gens=(), gates=(), obs=(), caves=(), health=20, items=D2, shots=(), walls=False, extra=()):
@@ -223,7 +223,9 @@ def L(name, *parts, tutorial=None, miss=None, traps=()):
     traps: (suffix, outcome, part, shots): the tempting wrong way of a part, played after the
     parts before it are solved, written as <name>_<suffix>.txt expecting the outcome (a fail
     kind): proof that the part asks what it is meant to."""
-    ALL.append((name, tutorial, parts, miss, traps))
+    if miss:
+        traps = [("AllItemsUsed", "AllItemsUsed", 0, miss)] + list(traps)
+    ALL.append((name, tutorial, parts, traps))
 
 
 def under(x, y):
@@ -429,7 +431,7 @@ def timed(first, shots_by_part):
 def main():
     for folder in (TEMPLATES, LEVELS, SCRIPTS):
         folder.mkdir(parents=True, exist_ok=True)
-    for index, (name, tutorial, parts, miss, traps) in enumerate(ALL):
+    for index, (name, tutorial, parts, traps) in enumerate(ALL):
         for old in TEMPLATES.glob(name + "_Floor*.json"):
             old.unlink()
         written = [(write_part("%s_Floor%d" % (name, k), p["gens"], p["gates"], p["obs"], p["caves"],
@@ -443,10 +445,6 @@ def main():
         for suffix, outcome, part, wrong in traps:
             write_script("%s_%s" % (name, suffix), *progress,
                          timed(first, [p["shots"] for p in parts[:part]] + [wrong]), "fail " + outcome,
-                         tutorial=bool(tutorial))
-        if miss:
-            write_script(name + "_AllItemsUsed", *progress,
-                         [(first + SHOT_GAP * i, shot) for i, shot in enumerate(miss)], "fail AllItemsUsed",
                          tutorial=bool(tutorial))
 
 

@@ -22,18 +22,14 @@ import json
 import pathlib
 
 import template_tree
-from template_tree import ref
+from template_tree import best_fit, ref, sprite
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUT = ROOT / "content" / "templates" / "ui"
 
-WHITE_SPRITE = "data/sprites/White.json"
+WHITE_SPRITE = sprite("White")
 MIDDLE_CENTER = 4
 INK = (0.17, 0.13, 0.25, 1)  # the dark text of the popups' cream panels
-
-
-def sprite(name):
-    return f"data/sprites/{name}.json"
 
 
 class Tree(template_tree.Tree):
@@ -50,7 +46,6 @@ class Tree(template_tree.Tree):
         return self.component("Image", **fields)
 
 
-
 def canvas(t, order):
     return [t.component("Canvas", sortingOrder=order),
             t.component("CanvasScaler", referenceResolution=[1080, 1920], matchWidthOrHeight=0.5)]
@@ -62,8 +57,7 @@ def video_tutorial_popup():
     unlock_group = t.component("CanvasGroup")
     title_text = t.text("NEW TOOL!", 96, color=INK)
     title = t.ui("Title", [title_text], pos=(0, 660), size=(900, 140))
-    name_text = t.text("", 84, color=INK, resizeTextForBestFit=True, resizeTextMinSize=48,
-                       resizeTextMaxSize=84)
+    name_text = t.text("", 84, color=INK, **best_fit(84, 48))
     item_name = t.ui("ItemName", [name_text], pos=(0, -400), size=(860, 140))
     icon_image = t.image((1, 1, 1, 1), sprite=None, preserveAspect=True, raycastTarget=False)
     icon = t.ui("ItemIcon", [icon_image], pos=(0, 130), size=(520, 520))
@@ -147,9 +141,9 @@ def tutorial_hints(name, message, arrow_angle):
                        [text_canvas], position=[0, 3.7, 0])
 
     hand_group = t.component("CanvasGroup", blocksRaycasts=False)
-    finger = t.ui("Finger", [t.image((1, 1, 1, 0.9), sprite="data/sprites/TutorialFinger.json", raycastTarget=False)],
+    finger = t.ui("Finger", [t.image((1, 1, 1, 0.9), sprite=sprite("TutorialFinger"), raycastTarget=False)],
                   size=(120, 120))
-    ring = t.ui("Ring", [t.image((1, 0.85, 0.25, 0.35), sprite="data/sprites/TutorialFinger.json", raycastTarget=False)],
+    ring = t.ui("Ring", [t.image((1, 0.85, 0.25, 0.35), sprite=sprite("TutorialFinger"), raycastTarget=False)],
                 size=(190, 190))
     hand_holder = t.ui("Hand", [], [ring, finger], size=(0, 0))
     swing = t.ui("SwingingFinger", [hand_group], [hand_holder], anchor=(0.5, 0.32), size=(360, 200))

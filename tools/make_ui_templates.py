@@ -12,7 +12,7 @@ import json
 import sys
 from pathlib import Path
 
-from template_tree import on_ui_layer
+from template_tree import best_fit, on_ui_layer, ref, sprite
 
 INK = [0.17, 0.13, 0.25, 1]
 WHITE = [1, 1, 1, 1]
@@ -48,10 +48,6 @@ class Builder:
         return node
 
 
-def ref(item):
-    return {"ref": item["id"]}
-
-
 def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
     return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
             "anchoredPosition": list(pos), "sizeDelta": list(size)}
@@ -60,10 +56,6 @@ def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
 def stretch():
     return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "anchoredPosition": [0, 0],
             "sizeDelta": [0, 0]}
-
-
-def sprite(name):
-    return f"data/sprites/{name}.json"
 
 
 def image(b, name, colour=WHITE, raycast=True, **more):
@@ -78,7 +70,7 @@ def text(b, value, size, colour=WHITE, alignment=CENTRE, bold=True, shrink_to=No
     its text would not fit its box."""
     fields = dict(text=value, fontSize=size, bold=bold, alignment=alignment, color=colour, raycastTarget=False)
     if shrink_to:
-        fields.update(resizeTextForBestFit=True, resizeTextMinSize=shrink_to, resizeTextMaxSize=size)
+        fields.update(best_fit(size, shrink_to))
     return b.comp("Text", **fields)
 
 

@@ -33,19 +33,22 @@ def write_progress(folder, level, tutorial_index):
 
 
 def play(script, build=ROOT / "build", frames=None, screenshot=None, content=None, log_level="error",
-         extra=(), capture=False):
-    """Runs the script file; returns (exit code, the level reports, the game's output if captured)."""
+         seed=None, capture=False, grace=1800):
+    """Runs the script file for `frames`, or `grace` frames past its last touch; returns (exit code,
+    the level reports, the game's output if captured)."""
     text = pathlib.Path(script).read_text()
     progress = re.search(r"# progress level=(\d+) tutorialIndex=(\d+)", text)
     level, tutorial_index = (int(progress[1]), int(progress[2])) if progress else (1, 0)
     last = [int(line.split()[0]) for line in text.splitlines() if line and line[0].isdigit()]
-    total = frames or (max(last, default=0) + 1800)
+    total = frames or (max(last, default=0) + grace)
     with tempfile.TemporaryDirectory() as folder:
         data = pathlib.Path(folder)
         write_progress(data, level, tutorial_index)
         command = [str(pathlib.Path(build) / "apps/digfall/digfall"), "--headless", "--data-dir", folder,
                    "--input", str(pathlib.Path(script).resolve()), "--frames", str(total),
-                   "--log-level", log_level, *extra]
+                   "--log-level", log_level]
+        if seed is not None:
+            command += ["--seed", str(seed)]
         if content:
             command += ["--content-dir", str(pathlib.Path(content).resolve())]
         if screenshot:
@@ -68,7 +71,7 @@ def main():
     parser.add_argument("--seed", type=int, help="the game's random seed (default: the headless one)")
     args = parser.parse_args()
     code, reports, _ = play(args.script, args.build, args.frames, args.screenshot, args.content,
-                            "info" if args.log else "error", ["--seed", str(args.seed)] if args.seed is not None else [])
+                            "info" if args.log else "error", args.seed)
     for report in reports:
         print(json.dumps(report, separators=(",", ":")))
     return code

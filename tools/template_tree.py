@@ -64,3 +64,13 @@ def on_ui_layer(node):
 
 def ref(component_or_object):
     return {"ref": component_or_object["id"]}
+
+
+def sprite(name):
+    return f"data/sprites/{name}.json"
+
+
+def best_fit(size, smallest):
+    """The fields of a text the game writes into while it runs: it shrinks from size towards
+    smallest when it would not fit its box."""
+    return dict(resizeTextForBestFit=True, resizeTextMinSize=smallest, resizeTextMaxSize=size)

@@ -126,6 +126,7 @@ Tween Tween::punchRotation(Transform& t, Vector3 punch, float duration, int vibr
 
 Tween Tween::shakePosition(Transform& t, float duration, Vector3 strength, int vibrato, float randomness,
                            bool snapping, bool fadeOut, ShakeRandomness mode) {
+  // A shake that is dropped for want of an engine draws nothing, so later draws stay as they were.
   if (!TweenEngine::current()) return make(nullptr, duration);
   ShakePath path({strength, vibrato, randomness, fadeOut, mode}, duration);
   return make(shapeTrack(t, Pose::Position, [path](float e) { return path.at(e); }, snapping), duration)

@@ -16,8 +16,6 @@ namespace Vorn {
 class TargetPoint : public engine::Component, public GizmoDrawer {
  public:
   engine::Vector3 worldPosition() const { return transform().position(); }
-  engine::Color gizmoColor() const { return _gizmoColor; }
-  float gizmoRadius() const { return _gizmoRadius; }
 
   void drawGizmos(engine::RenderContext& context) override;
   void serialize(engine::Archive& ar) override;

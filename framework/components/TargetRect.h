@@ -12,10 +12,7 @@ namespace VornCore {
 class TargetRect : public engine::Component, public Vorn::GizmoDrawer {
  public:
   void setSize(engine::Vector3 size) { _size = size; }
-  engine::Vector3 size() const { return _size; }
   engine::Vector3 worldPosition() const;
-  engine::Color gizmoColor() const { return _gizmoColor; }
-  bool showWireframe() const { return _showWireframe; }
 
   void drawGizmos(engine::RenderContext& context) override;
   void serialize(engine::Archive& ar) override;

@@ -20,11 +20,15 @@ const char* const kUsage =
 
 namespace {
 
-// A whole number from 1 to 16384 taking all of text.
-bool parseSide(std::string_view text, int& side) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), side);
-  return ec == std::errc() && end == text.data() + text.size() && side >= 1 && side <= 16384;
+// A whole number of the type's range taking all of text.
+template <class T>
+bool wholeNumber(std::string_view text, T& value) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size();
 }
+
+// A whole number from 1 to 16384 taking all of text.
+bool parseSide(std::string_view text, int& side) { return wholeNumber(text, side) && side >= 1 && side <= 16384; }
 
 }  // namespace
 
@@ -49,8 +53,7 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string_view>& args
       auto v = value();
       if (!v) return std::nullopt;
       int n = 0;
-      auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
-      if (ec != std::errc() || end != v->data() + v->size() || n < 0) {
+      if (!wholeNumber(*v, n) || n < 0) {
         error = "--frames takes a whole number of 0 or more";
         return std::nullopt;
       }
@@ -69,8 +72,7 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string_view>& args
       auto v = value();
       if (!v) return std::nullopt;
       std::uint32_t seed = 0;
-      auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
-      if (ec != std::errc() || end != v->data() + v->size()) {
+      if (!wholeNumber(*v, seed)) {
         error = "--seed takes a whole number from 0 to 4294967295";
         return std::nullopt;
       }

@@ -1,7 +1,6 @@
 #include "game/tutorial/VideoTutorialPopup.h"
 
 #include "engine/serial/Archive.h"
-#include "engine/services/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTweens.h"
 #include "game/audio/AudioPlayer.h"
@@ -112,7 +111,6 @@ engine::Tween VideoTutorialPopup::popIn(engine::Component* part, engine::Vector3
 }
 
 engine::Routine VideoTutorialPopup::showSequence() {
-  holdLastButton();
   if (VideoTutorialDataSO* data = _data.get(); data && data->showUnlockItem) {
     AudioPlayer::PlaySFX(AudioFX::VideoTutorialShown);
     if (engine::GameObject* unlock = _itemUnlockContainer.get()) unlock->setActive(true);

@@ -64,7 +64,6 @@ void GameFailurePopup::show(GameFailType failType, float duration) {
 engine::Routine GameFailurePopup::showSequence() {
   // Close works as soon as the fade has ended; only try again waits for its own fade.
   PopupReveal::setActive(_closeButton.get(), true);
-  holdLastButton();
   if (engine::RectTransform* title = _levelFailureTitle.get()) {
     engine::Wait done =
         PopupReveal::popIn(*title, _animationInfo.titleScaleDuration, engine::Ease::OutBack).waitForCompletion();

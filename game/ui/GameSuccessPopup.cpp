@@ -66,7 +66,6 @@ void GameSuccessPopup::show(float coinReward, float duration) {
 }
 
 engine::Routine GameSuccessPopup::showSequence() {
-  holdLastButton();
   if (engine::RectTransform* cup = _cupContainer.get()) {
     engine::Wait done =
         PopupReveal::popIn(*cup, _animationInfo.coinScaleDuration, engine::Ease::OutBack).waitForCompletion();

@@ -88,11 +88,6 @@ class SequencedPopup : public BasePopup<TData> {
     if (engine::CanvasGroup* again = _buttonCanvasGroup.get()) again->blocksRaycasts = true;
   }
 
-  // The last button takes no presses until its fade has ended.
-  void holdLastButton() {
-    if (engine::CanvasGroup* group = _buttonCanvasGroup.get()) group->blocksRaycasts = false;
-  }
-
   void logError(std::string_view what) const {
     // Built piece by piece: gcc 12 warns falsely (-Wrestrict) on "[" + a string.
     std::string line = "[";
@@ -110,6 +105,8 @@ class SequencedPopup : public BasePopup<TData> {
   void startSequence() {
     onFadedIn();
     this->stopAllRoutines();
+    // The last button takes no presses until its fade has ended.
+    if (engine::CanvasGroup* group = _buttonCanvasGroup.get()) group->blocksRaycasts = false;
     _coroutine = this->startRoutine(showSequence());
   }
 };

@@ -15,6 +15,8 @@
 #include "engine/serial/AssetStore.h"
 #include "engine/serial/FieldAccess.h"
 #include "engine/serial/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/extensions/VornExtensions.h"
 #include "framework/pooling/ObjectPooler.h"
@@ -72,6 +74,18 @@ class GameplayWorld : public EventWorld {
 
   engine::GameObject* instantiate(std::string_view templatePath, engine::Vector3 position = {}) {
     return engine::instantiate(assets.load<engine::Template>(templatePath), position, engine::Quaternion(), nullptr);
+  }
+
+  // A canvas laid out for the current screen as the game's canvases are: 1080 x 1920 reference,
+  // width and height matched halfway. An inactive one wakes nothing placed under it.
+  engine::GameObject* makeGameCanvas(bool active = true) {
+    engine::GameObject* object = makeUi("Canvas");
+    object->setActive(active);
+    auto scaler = object->addComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = {1080.f, 1920.f};
+    scaler->matchWidthOrHeight = 0.5f;
+    object->addComponent<engine::Canvas>()->refresh();
+    return object;
   }
 
   // A ball from the pool, registered with the manager as a generator registers it.

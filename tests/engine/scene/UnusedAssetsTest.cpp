@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
 #include "support/TempFolder.h"
+#include "support/WavFile.h"
 
 namespace {
 
@@ -26,15 +26,6 @@ struct SoundHolder : engine::Component {
   void serialize(engine::Archive& ar) override { ar("clip", clip); }
 };
 
-void writeSilentWav(const std::filesystem::path& file) {
-  auto u32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
-  auto u16 = [](std::uint16_t v) { return std::string{char(v), char(v >> 8)}; };
-  std::string bytes = "RIFF" + u32(40) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(22050) + u32(44100) + u16(2) +
-                      u16(16) + "data" + u32(4) + std::string(4, '\0');
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << bytes;
-}
-
 TEST(UnusedAssetsTest, FreesOnlyWhatNothingHoldsAndReloadsItLater) {
   test::TempFolder content;
   const std::array<std::uint8_t, 4> pixel{255, 0, 0, 255};
@@ -42,7 +33,7 @@ TEST(UnusedAssetsTest, FreesOnlyWhatNothingHoldsAndReloadsItLater) {
   for (const char* name : {"Held", "Dropped"})
     ASSERT_TRUE(engine::writePng(content.path() / "pictures" / (std::string(name) + ".png"), 1, 1, pixel));
   for (const char* name : {"Held", "Inactive", "Dropped"})
-    writeSilentWav(content.path() / "audio" / (std::string(name) + ".wav"));
+    test::writeWav(content.path() / "audio" / (std::string(name) + ".wav"), 1, 22050, 16, {0, 0, 0, 0});
 
   engine::SceneRuntime runtime;
   engine::TextureCache textures(content.path());

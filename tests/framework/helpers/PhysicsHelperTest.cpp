@@ -4,15 +4,11 @@
 
 #include <cfloat>
 
-#include "engine/core/ScopedBinding.h"
-#include "engine/input/Input.h"
 #include "engine/physics3d/BoxCollider.h"
-#include "engine/physics3d/Physics3D.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneRuntime.h"
 #include "engine/services/Log.h"
+#include "tests/support/PointerWorld.h"
 #include "tests/support/VectorNear.h"
 
 namespace {
@@ -20,37 +16,14 @@ namespace {
 using engine::Vector3;
 using test::expectNear;
 
-// A 100 x 200 screen and a 90-degree main camera at (0, 2, -10) looking along +z (near plane 0.3).
-class PhysicsHelperTest : public ::testing::Test {
+// The pointer world's 100 x 200 screen, with a 90-degree main camera at (0, 2, -10) looking along
+// +z (near plane 0.3).
+class PhysicsHelperTest : public ::testing::Test, public test::PointerWorld {
  protected:
-  void SetUp() override {
-    _saved = engine::Screen::size();
-    engine::Screen::setSize({100, 200});
-    input.setScreenHeight(200.f);
-    engine::GameObject* object = runtime.createObject("Camera");
-    object->setTag("MainCamera");
-    object->transform().setPosition({0.f, 2.f, -10.f});
-    camera = object->addComponent<engine::Camera>();
+  PhysicsHelperTest() {
+    camera->transform().setPosition({0.f, 2.f, -10.f});
     camera->fieldOfView = 90.f;
   }
-  void TearDown() override {
-    engine::Screen::setSize(_saved);
-  }
-
-  // Window coordinates grow downward; screen ones upward.
-  void pointAt(engine::Vector2 screen) {
-    input.queue(engine::InputEvent::mouseMove({screen.x, 200.f - screen.y}));
-    input.beginFrame();
-  }
-
-  engine::SceneRuntime runtime;
-  engine::Physics3D physics{runtime};
-  engine::Input input;
-  engine::ScopedBinding<engine::Input> inputBinding{&input};
-  engine::Camera* camera = nullptr;
-
- private:
-  engine::ScreenSize _saved;
 };
 
 TEST_F(PhysicsHelperTest, RaycastPlaneThroughTheMainCamera) {

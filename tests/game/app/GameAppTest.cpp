@@ -94,15 +94,11 @@ TEST(GameApp, AnInputScriptThatIsNotARegularFileEndsTheRunWithOneLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::TempFolder content, data, scripts;
+    test::TempFolder data, scripts;
     const std::filesystem::path script = scripts / "play.txt";
     c.make(script);
-    digfall::AppOptions options;
-    options.headless = true;
+    digfall::AppOptions options = test::HeadlessGame::options("Start", script.string(), data);
     options.frames = 1;
-    options.contentDir = content.path().string();
-    options.dataDir = data.path().string();
-    options.inputScript = script.string();
     engine::Log::Capture capture;
     digfall::GameApp app(options);
     EXPECT_EQ(app.run(), 1);

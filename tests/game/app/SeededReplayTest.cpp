@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
+#include <string>
 
+#include "engine/services/AtomicFile.h"
 #include "engine/services/Log.h"
 #include "game/app/GameApp.h"
 #include "support/HeadlessGame.h"
@@ -15,12 +15,8 @@
 
 namespace {
 
-std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+// The file's bytes; empty when it is not there.
+std::string readFile(const std::filesystem::path& file) { return engine::readFile(file).value_or(std::string()); }
 
 struct Replay {
   std::string reports;     // analytics.jsonl

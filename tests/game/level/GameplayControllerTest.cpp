@@ -2,38 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/ScopedBinding.h"
-#include "engine/input/Input.h"
 #include "engine/physics3d/BoxCollider.h"
-#include "engine/physics3d/Physics3D.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneRuntime.h"
 #include "engine/serial/FieldAccess.h"
 #include "engine/services/Log.h"
 #include "game/items/BaseItem.h"
+#include "tests/support/PointerWorld.h"
 
 namespace {
 
-// A 100 x 200 screen, an orthographic main camera ten units back, and the pointer over a tool's
-// box (layer 11) or a plain box (layer 12), or over nothing.
-class SelectEntityTest : public ::testing::Test {
+// The pointer world's screen with an orthographic main camera, and the pointer over a tool's box
+// (layer 11) or a plain box (layer 12), or over nothing.
+class SelectEntityTest : public ::testing::Test, public test::PointerWorld {
  protected:
-  void SetUp() override {
-    _saved = engine::Screen::size();
-    engine::Screen::setSize({100, 200});
-    input.setScreenHeight(200.f);
-    engine::GameObject* cameraObject = runtime.createObject("Camera");
-    cameraObject->setTag("MainCamera");
-    cameraObject->transform().setPosition({0.f, 0.f, -10.f});
-    cameraObject->addComponent<engine::Camera>()->orthographic = true;
+  SelectEntityTest() {
+    camera->orthographic = true;
     tool = runtime.createObject("Tool")->addComponent<VornCore::BaseItem>();
     boxAt(&tool->transform(), {-2.f, 0.f, 0.f}, 11);
     boxAt(nullptr, {2.f, 0.f, 0.f}, 12);
     controller = runtime.createObject("Controller")->addComponent<VornCore::Gameplay::Controller>();
   }
-  void TearDown() override { engine::Screen::setSize(_saved); }
 
   void boxAt(engine::Transform* parent, engine::Vector3 position, int layer) {
     engine::GameObject* box = runtime.createObject("Box", parent);
@@ -42,21 +30,11 @@ class SelectEntityTest : public ::testing::Test {
     box->addComponent<engine::BoxCollider>()->size = {1.f, 1.f, 1.f};
   }
 
-  // Window coordinates grow downward; the view is 5 units wide over 100 pixels.
-  void pointAtWorldX(float x) {
-    input.queue(engine::InputEvent::mouseMove({50.f + x * 20.f, 100.f}));
-    input.beginFrame();
-  }
+  // The view is 5 units wide over 100 pixels.
+  void pointAtWorldX(float x) { pointAt({50.f + x * 20.f, 100.f}); }
 
-  engine::SceneRuntime runtime;
-  engine::Physics3D physics{runtime};
-  engine::Input input;
-  engine::ScopedBinding<engine::Input> inputBinding{&input};
   VornCore::BaseItem* tool = nullptr;
   VornCore::Gameplay::Controller* controller = nullptr;
-
- private:
-  engine::ScreenSize _saved;
 };
 
 TEST_F(SelectEntityTest, FindsTheToolAboveTheHitColliderOnTheTargetLayers) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/EngineTypes.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -18,25 +17,13 @@
 #include "game/GameTypes.h"
 #include "game/data/ItemSO.h"
 #include "game/data/LevelSO.h"
+#include "tests/support/ContentJson.h"
 
 namespace {
 
 // The numbered levels as the game scene's level manager deals them.
 std::vector<std::string> numberedLevels() {
-  std::ifstream in(std::filesystem::path(DIGFALL_CONTENT_DIR) / "scenes/Game Scene.json");
-  nlohmann::json scene = nlohmann::json::parse(in);
-  std::vector<std::string> levels;
-  auto find = [&](auto& self, const nlohmann::json& node) -> void {
-    if (node.is_object()) {
-      if (node.value("type", "") == "LevelManager")
-        for (const auto& level : node["fields"]["_levels"]) levels.push_back(level.get<std::string>());
-      for (const auto& [key, value] : node.items()) self(self, value);
-    } else if (node.is_array()) {
-      for (const auto& value : node) self(self, value);
-    }
-  };
-  find(find, scene);
-  return levels;
+  return test::componentFields(test::contentFile("scenes/Game Scene.json"), "LevelManager")["_levels"];
 }
 
 // Every template a part places, however deep.

@@ -14,8 +14,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelManager.h"
@@ -48,12 +46,8 @@ class TextFitTest : public ::testing::TestWithParam<engine::ScreenSize>, public 
  protected:
   void SetUp() override {
     engine::Screen::setSize(GetParam());
-    canvasObject = makeUi("Canvas");
-    canvasObject->setActive(false);  // nothing under it wakes: the test lays out, nothing runs
-    auto scaler = canvasObject->addComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = {1080.f, 1920.f};
-    scaler->matchWidthOrHeight = 0.5f;
-    canvasObject->addComponent<engine::Canvas>()->refresh();
+    // Inactive, so nothing under it wakes: the test lays out, nothing runs.
+    canvasObject = makeGameCanvas(/*active=*/false);
   }
   void TearDown() override { engine::Screen::setSize({1080, 1920}); }
 

@@ -8,8 +8,6 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/PopupFitter.h"
 #include "tests/support/GameplayWorld.h"
@@ -30,12 +28,7 @@ TEST_P(PopupFitterTest, EveryPopupsButtonsStayOnScreen) {
                            "templates/ui/PausePopup.json", "templates/ui/VideoTutorialPopup.json",
                            "templates/RateUsPopup.json"}) {
     SCOPED_TRACE(path);
-    engine::GameObject* canvasObject = makeUi("Canvas");
-    auto scaler = canvasObject->addComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = {1080.f, 1920.f};
-    scaler->matchWidthOrHeight = 0.5f;  // as the game's canvases
-    auto canvas = canvasObject->addComponent<engine::Canvas>();
-    canvas->refresh();
+    engine::GameObject* canvasObject = makeGameCanvas();
     engine::GameObject* popup = engine::instantiate(assets.load<engine::Template>(path), &canvasObject->transform());
     ASSERT_NE(popup, nullptr);
     // Opened: every part on, as at the end of its show sequence.
