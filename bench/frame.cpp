@@ -6,7 +6,6 @@
 
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -16,22 +15,17 @@
 #include "framework/scenes/LoadingScreen.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/SavedProgress.h"
+#include "tests/support/ScriptProgress.h"
 
 namespace {
 
-// The progress a script's header asks for (level 1, tutorials done when it names none).
+// The progress a script's header asks for.
 void prepareProgress(const std::string& script, const test::TempFolder& data) {
   std::ifstream in(script);
   std::stringstream text;
   text << in.rdbuf();
-  int level = 1, tutorialIndex = 0;
-  std::smatch m;
-  std::string header = text.str();
-  if (std::regex_search(header, m, std::regex(R"(# progress level=(\d+) tutorialIndex=(\d+))"))) {
-    level = std::stoi(m[1]);
-    tutorialIndex = std::stoi(m[2]);
-  }
-  test::writeProgress(data, level, tutorialIndex);
+  const test::ScriptProgress progress = test::scriptProgress(text.str());
+  test::writeProgress(data, progress.level, progress.tutorialIndex);
 }
 
 // The game headless in a throw-away data folder, run frames frames (with the script's input).

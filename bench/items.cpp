@@ -7,7 +7,6 @@
 #include <box2d/box2d.h>
 #include <polyclipping/clipper.hpp>
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "game/terrain/AwakeRectClipper.h"
 #include "game/terrain/DestructibleTerrain.h"
 #include "RawTerrain.h"
+#include "SideBySide.h"
 
 namespace {
 
@@ -126,8 +126,6 @@ std::unique_ptr<b2World> rawWorld(const World& w) {
   return world;
 }
 
-using Clock = std::chrono::steady_clock;
-
 void DrillTunnel(benchmark::State& state) {
   // The clips a dig makes, the same from every fresh start.
   Recorded clips;
@@ -135,23 +133,20 @@ void DrillTunnel(benchmark::State& state) {
     World w;
     dig(w, &clips);
   }
-  double engineMs = 0.0, rawMs = 0.0;
+  bench::SideBySide timing;
   int steps = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto w = std::make_unique<World>();
     std::unique_ptr<b2World> raw = rawWorld(*w);
     state.ResumeTiming();
-    auto start = Clock::now();
-    steps = dig(*w, nullptr);
-    auto between = Clock::now();
-    for (const std::vector<bench::RecordedClip>& step : clips) {
-      for (const bench::RecordedClip& clip : step) bench::replay(clip);
-      raw->Step(kStep, 8, 3);
-    }
-    auto end = Clock::now();
-    engineMs += std::chrono::duration<double, std::milli>(between - start).count();
-    rawMs += std::chrono::duration<double, std::milli>(end - between).count();
+    timing.engine([&] { steps = dig(*w, nullptr); });
+    timing.raw([&] {
+      for (const std::vector<bench::RecordedClip>& step : clips) {
+        for (const bench::RecordedClip& clip : step) bench::replay(clip);
+        raw->Step(kStep, 8, 3);
+      }
+    });
     state.PauseTiming();
     state.counters["engine_contacts"] = w->physics.world().world.GetContactCount();
     state.counters["raw_contacts"] = raw->GetContactCount();
@@ -159,9 +154,7 @@ void DrillTunnel(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["steps"] = steps;
-  state.counters["engine_ms"] = engineMs / double(state.iterations());
-  state.counters["raw_ms"] = rawMs / double(state.iterations());
-  state.counters["engine/raw"] = engineMs / rawMs;
+  timing.report(state, benchmark::kMillisecond);
 }
 
 BENCHMARK(DrillTunnel)->Name("DrillTunnel300Balls")->Unit(benchmark::kMillisecond);

@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
 #include <memory>
 #include <unordered_map>
 
@@ -19,6 +18,7 @@
 #include "game/terrain/AwakeRectClipper.h"
 #include "game/terrain/DestructibleTerrain.h"
 #include "tests/support/GameplayWorld.h"
+#include "SideBySide.h"
 
 namespace {
 
@@ -113,24 +113,15 @@ std::unique_ptr<b2World> copyOf(b2World& source) {
 
 b2World& ourBox2D() { return engine::Physics2D::current()->world().world; }
 
-using Clock = std::chrono::steady_clock;
-
 void BM_PhysicsStep(benchmark::State& state) {
   Scene s;
   std::unique_ptr<b2World> raw = copyOf(ourBox2D());
-  double rawUs = 0.0, engineUs = 0.0;
+  bench::SideBySide timing;
   for (auto _ : state) {
-    auto start = Clock::now();
-    raw->Step(kStep, engine::Physics2D::kVelocityIterations, engine::Physics2D::kPositionIterations);
-    auto between = Clock::now();
-    s.world.physics.physicsStep(kStep);
-    auto end = Clock::now();
-    rawUs += std::chrono::duration<double, std::micro>(between - start).count();
-    engineUs += std::chrono::duration<double, std::micro>(end - between).count();
+    timing.raw([&] { raw->Step(kStep, engine::Physics2D::kVelocityIterations, engine::Physics2D::kPositionIterations); });
+    timing.engine([&] { s.world.physics.physicsStep(kStep); });
   }
-  state.counters["raw_us"] = rawUs / double(state.iterations());
-  state.counters["engine_us"] = engineUs / double(state.iterations());
-  state.counters["engine/raw"] = engineUs / rawUs;
+  timing.report(state, benchmark::kMicrosecond);
   state.counters["bodies"] = double(raw->GetBodyCount());
   state.counters["balls"] = double(s.world.ballManager->currentBallCount());
 }

@@ -8,7 +8,6 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -25,6 +24,7 @@
 #include "game/terrain/BaseClipper.h"
 #include "game/terrain/DestructibleTerrain.h"
 #include "RawTerrain.h"
+#include "SideBySide.h"
 
 namespace {
 
@@ -176,39 +176,27 @@ struct Pile {
   }
 };
 
-using Clock = std::chrono::steady_clock;
-
-template <class F>
-double microseconds(F&& f) {
-  auto start = Clock::now();
-  f();
-  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
-
-void report(benchmark::State& state, const Pile& pile, double raw, double engine) {
-  double steps = double(state.iterations());
+void report(benchmark::State& state, const Pile& pile, const bench::SideBySide& timing) {
   state.counters["apart_m"] = pile.apart();
-  state.counters["raw_us"] = raw / steps;
-  state.counters["engine_us"] = engine / steps;
-  state.counters["engine/raw"] = engine / raw;
+  timing.report(state, benchmark::kMicrosecond);
 }
 
 // Steps raw, then engine, every iteration; the reported time is the pair.
 void Resting(benchmark::State& state, Ground ground, bool awake) {
   Pile pile(int(state.range(0)), ground);
   if (!awake) pile.sleepAll();
-  double raw = 0.0, engine = 0.0;
+  bench::SideBySide timing;
   for (auto _ : state) {
-    raw += microseconds([&] {
+    timing.raw([&] {
       if (awake) pile.raw.wakeAll();
       pile.raw.step();
     });
-    engine += microseconds([&] {
+    timing.engine([&] {
       if (awake) pile.engine.wakeAll();
       pile.engine.step();
     });
   }
-  report(state, pile, raw, engine);
+  report(state, pile, timing);
 }
 
 // A drill cutting through the pile's floor from one wall of the hall to the other, into fresh
@@ -229,29 +217,29 @@ void DrillUnderPile(benchmark::State& state) {
   auto drill = o->addComponent<VornCore::BaseClipper>();
   drill->initialize(*e.terrain);
   drill->setMovementPhase(VornCore::MovementPhase::Moved);
-  double raw = 0.0, engine = 0.0;
+  bench::SideBySide timing;
   for (auto _ : state) {
     x += kSpeed * kStep;
-    engine += microseconds([&] {
+    timing.engine([&] {
       e.wakeAll();
       drill->updatePrevPositionWS();
       o->transform().setPosition({x, kFloor, 0.f});
       drill->forceBuildVertices();
     });
     const bench::RecordedClip cut = bench::record(*e.terrain, *drill);
-    engine += microseconds([&] {
+    timing.engine([&] {
       drill->clip();
       e.step();
     });
     const std::vector<bench::RawEdges::Change> changed = pile.edges.changes(e.physics.world().world);
-    raw += microseconds([&] {
+    timing.raw([&] {
       bench::replay(cut);
       pile.edges.apply(pile.raw.world, changed);
       pile.raw.wakeAll();
       pile.raw.step();
     });
   }
-  report(state, pile, raw, engine);
+  report(state, pile, timing);
 }
 
 void BoxAwake(benchmark::State& state) { Resting(state, Ground::Box, true); }

@@ -22,20 +22,10 @@ Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.
 
 SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
-// RGBA bytes in one word, red lowest, as RGBA32 pixels lie in memory on this machine.
-std::uint32_t packed(SDL_Color c) {
-  return std::uint32_t(c.r) | std::uint32_t(c.g) << 8 | std::uint32_t(c.b) << 16 | std::uint32_t(c.a) << 24;
-}
-SDL_Color unpacked(std::uint32_t v) { return {Uint8(v), Uint8(v >> 8), Uint8(v >> 16), Uint8(v >> 24)}; }
+using raster::modulated;
+using raster::packed;
+using raster::unpacked;
 constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
-
-// Channel by channel, as SDL's colour modulation multiplies.
-std::uint32_t modulated(std::uint32_t pixel, std::uint32_t tint) {
-  std::uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8)
-    out |= (((pixel >> shift) & 0xFFu) * ((tint >> shift) & 0xFFu) / 255u) << shift;
-  return out;
-}
 
 // Texture coordinates of a source rect (texture pixels from the bottom) over a whole texture.
 struct UvRect {
@@ -294,13 +284,12 @@ void RenderContext::Backend::flush(SDL_Texture* texture, const Texture* picture)
   // rectangle copy.
   enum class Kind { Flat, Textured, Opaque, Blended };
   const bool direct = frameSurface && !SDL_GetRenderTarget(renderer);
-  const Upload* upload = picture ? &uploads[picture->id()] : nullptr;
+  // The batch's picture was uploaded by the draw that gathered it, so texture holds its pixels.
   // SDL draws none of a picture's triangles when a texture coordinate leaves 0..1.
-  const bool inPicture = std::all_of(sdlVertices.begin(), sdlVertices.end(), [](const SDL_Vertex& v) {
-    return v.tex_coord.x >= 0.f && v.tex_coord.y >= 0.f && v.tex_coord.x <= 1.f && v.tex_coord.y <= 1.f;
-  });
   const bool texturedDirect =
-      direct && upload && upload->sdl == texture && upload->version == picture->version() && inPicture;
+      direct && picture && std::all_of(sdlVertices.begin(), sdlVertices.end(), [](const SDL_Vertex& v) {
+        return v.tex_coord.x >= 0.f && v.tex_coord.y >= 0.f && v.tex_coord.x <= 1.f && v.tex_coord.y <= 1.f;
+      });
   auto kind = [&](std::size_t triangle) {
     const SDL_Color& first = sdlVertices[std::size_t(sdlIndices[triangle])].color;
     bool opaque = !texture, uniform = true;

@@ -24,9 +24,7 @@ inline std::uint32_t scaled(std::uint32_t d, std::uint32_t keep) {
 // alpha a + d * (255 - a) / 255. add is the first part of every channel.
 inline std::uint32_t premultiplied(std::uint32_t rgba) {
   const std::uint32_t a = rgba >> 24;
-  std::uint32_t add = a << 24;
-  for (int shift = 0; shift < 24; shift += 8) add |= divide255(((rgba >> shift) & 0xFFu) * a) << shift;
-  return add;
+  return (scaled(rgba, a) & 0x00FFFFFFu) | a << 24;
 }
 
 std::uint32_t* row(const Frame& frame, int y) { return frame.pixels + std::ptrdiff_t(y) * frame.pitch; }
@@ -47,10 +45,6 @@ bool topLeft(Point a, Point b, bool clockwise) {
 long long floorDiv(long long a, long long b) {
   long long q = a / b;
   return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
-std::uint32_t packed(SDL_Color c) {
-  return std::uint32_t(c.r) | std::uint32_t(c.g) << 8 | std::uint32_t(c.b) << 16 | std::uint32_t(c.a) << 24;
 }
 
 void fillRect(const Frame& frame, SDL_Rect rect, std::uint32_t rgba) {
@@ -238,19 +232,16 @@ void texturedTriangles(const Frame& frame, std::span<const SDL_Vertex> vertices,
       if (maxV > minV && t.y == maxV) --t.y;
     }
     // SDL's slow blit of a triangle: the texel modulated by the corners' colour, then blended.
-    const SDL_Color tint = corners[0]->color;
-    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255, faded = tint.a != 255;
+    const std::uint32_t tint = packed(corners[0]->color);
     triangleSpans(frame, corners, [&](std::uint32_t* line, long long from, long long to, const Weights& w) {
       for (long long x = from; x < to; ++x) {
         const long long w0 = w.at[0] + x * w.step[0], w1 = w.at[1] + x * w.step[1], w2 = w.at[2] + x * w.step[2];
         const long long u = (w0 * texel[0].x + w1 * texel[1].x + w2 * texel[2].x) / w.area;
         const long long v = (w0 * texel[0].y + w1 * texel[1].y + w2 * texel[2].y) / w.area;
-        const std::uint8_t* t = picture + (v * width + u) * 4;
-        std::uint32_t r = t[0], g = t[1], b = t[2], a = t[3];
-        if (tinted) r = r * tint.r / 255, g = g * tint.g / 255, b = b * tint.b / 255;
-        if (faded) a = a * tint.a / 255;
-        const std::uint32_t source = r | g << 8 | b << 16 | a << 24;
-        line[x] = scaled(line[x], 255u - a) + ((scaled(source, a) & 0x00FFFFFFu) | a << 24);
+        std::uint32_t source;
+        std::memcpy(&source, picture + (v * width + u) * 4, 4);
+        if (tint != 0xFFFFFFFFu) source = modulated(source, tint);
+        line[x] = scaled(line[x], 255u - (source >> 24)) + premultiplied(source);
       }
     });
   }

@@ -10,7 +10,8 @@
 //   SDL's own turning of two triangles that make an upright rectangle into a rectangle fill;
 // - triangles of a picture, blended (SDL's slow per-pixel loop);
 // - blended copies of a picture at another size (SDL's nearest-neighbour blending loop).
-// Callers flush SDL's queued commands before drawing here.
+// Callers flush SDL's queued commands before drawing here. Also the pixel words both this and
+// RenderContext work in.
 
 #include <SDL2/SDL.h>
 
@@ -25,6 +26,20 @@ struct Frame {
   int pitch = 0;  // in pixels
   SDL_Rect area{};
 };
+
+// RGBA bytes in one word, red lowest, as RGBA32 pixels lie in memory on this machine.
+inline std::uint32_t packed(SDL_Color c) {
+  return std::uint32_t(c.r) | std::uint32_t(c.g) << 8 | std::uint32_t(c.b) << 16 | std::uint32_t(c.a) << 24;
+}
+inline SDL_Color unpacked(std::uint32_t v) { return {Uint8(v), Uint8(v >> 8), Uint8(v >> 16), Uint8(v >> 24)}; }
+
+// Channel by channel, as SDL's colour modulation multiplies.
+inline std::uint32_t modulated(std::uint32_t pixel, std::uint32_t tint) {
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8)
+    out |= (((pixel >> shift) & 0xFFu) * ((tint >> shift) & 0xFFu) / 255u) << shift;
+  return out;
+}
 
 // Blends one colour (RGBA bytes, red lowest) over rect, every channel alpha included.
 void blendFill(const Frame& frame, SDL_Rect rect, std::uint32_t rgba);

@@ -38,6 +38,13 @@ void call(ContactReceiver2D& receiver, const ContactNotice2D& n, Collider2D& oth
   }
 }
 
+// Whether a receiver on either side of a contact hears its notices of kind.
+bool hears(b2Contact& contact, ContactNotice2D::Kind kind) {
+  const Collider2D* a = colliderOf(contact.GetFixtureA());
+  const Collider2D* b = colliderOf(contact.GetFixtureB());
+  return a && b && ((ContactNotices2D::interests(*a) | ContactNotices2D::interests(*b)) & bitOf(isTrigger(contact), kind));
+}
+
 }  // namespace
 
 std::uint8_t ContactNotices2D::interests(const Collider2D& collider) {
@@ -59,24 +66,14 @@ void ContactNotices2D::listen(Collider2D& collider) {
 }
 
 void ContactNotices2D::contactBegan(b2Contact& contact) {
-  Collider2D* a = colliderOf(contact.GetFixtureA());
-  Collider2D* b = colliderOf(contact.GetFixtureB());
-  if (!a || !b) return;
-  const std::uint8_t heard = interests(*a) | interests(*b);
-  const bool trigger = isTrigger(contact);
   // A contact that begins this step stays only from the next one.
-  if (heard & bitOf(trigger, ContactNotice2D::Kind::Stay)) _begun.push_back(&contact);
-  if (heard & bitOf(trigger, ContactNotice2D::Kind::Enter)) record(contact, ContactNotice2D::Kind::Enter);
+  if (hears(contact, ContactNotice2D::Kind::Stay)) _begun.push_back(&contact);
+  if (hears(contact, ContactNotice2D::Kind::Enter)) record(contact, ContactNotice2D::Kind::Enter);
 }
 
 void ContactNotices2D::contactEnded(b2Contact& contact) {
-  Collider2D* a = colliderOf(contact.GetFixtureA());
-  Collider2D* b = colliderOf(contact.GetFixtureB());
-  if (!a || !b) return;
-  const std::uint8_t heard = interests(*a) | interests(*b);
-  const bool trigger = isTrigger(contact);
-  if (heard & bitOf(trigger, ContactNotice2D::Kind::Stay)) std::erase(_begun, &contact);
-  if (heard & bitOf(trigger, ContactNotice2D::Kind::Exit)) record(contact, ContactNotice2D::Kind::Exit);
+  if (hears(contact, ContactNotice2D::Kind::Stay)) std::erase(_begun, &contact);
+  if (hears(contact, ContactNotice2D::Kind::Exit)) record(contact, ContactNotice2D::Kind::Exit);
 }
 
 void ContactNotices2D::record(b2Contact& contact, ContactNotice2D::Kind kind) {
@@ -110,8 +107,9 @@ void ContactNotices2D::recordStays() {
       Collider2D* b = colliderOf(contact.GetFixtureB());
       if (!a || !b || (a != self && b != self)) continue;  // another collider on the same body
       if (b == self && a->_listenedStep == _step) continue;  // listed on both sides: side A records it
-      if (!((interests(*a) | interests(*b)) & bitOf(isTrigger(contact), ContactNotice2D::Kind::Stay))) continue;
-      if (!updatedByStep(contact) || std::binary_search(_begun.begin(), _begun.end(), &contact)) continue;
+      if (!hears(contact, ContactNotice2D::Kind::Stay) || !updatedByStep(contact) ||
+          std::binary_search(_begun.begin(), _begun.end(), &contact))
+        continue;
       record(contact, ContactNotice2D::Kind::Stay);
     }
   }

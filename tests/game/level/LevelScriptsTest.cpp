@@ -14,6 +14,7 @@
 #include "game/level/Gate.h"
 #include "support/HeadlessGame.h"
 #include "support/SavedProgress.h"
+#include "support/ScriptProgress.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ namespace {
 //   # expect complete | # expect fail <GameFailType name>
 struct LevelScript {
   std::filesystem::path file;
-  int level = 1;
-  int tutorialIndex = 0;
+  test::ScriptProgress progress;
   std::string expect = "complete";
   int lastFrame = 0;
 };
@@ -43,11 +43,8 @@ LevelScript readHeader(const std::filesystem::path& file) {
   LevelScript script;
   script.file = file;
   std::string text = readFile(file);
+  script.progress = test::scriptProgress(text);
   std::smatch m;
-  if (std::regex_search(text, m, std::regex(R"(# progress level=(\d+) tutorialIndex=(\d+))"))) {
-    script.level = std::stoi(m[1]);
-    script.tutorialIndex = std::stoi(m[2]);
-  }
   if (std::regex_search(text, m, std::regex(R"(# expect (complete|fail \w+))"))) script.expect = m[1];
   std::string error;
   if (auto parsed = engine::InputScript::parse(text, file.string(), error); parsed && !parsed->actions().empty())
@@ -77,7 +74,7 @@ TEST_P(LevelScriptsTest, PlaysToItsOutcome) {
   const LevelScript& script = GetParam();
   outcomes.clear();
   test::HeadlessGame game("Start", script.file.string(), [&](const test::TempFolder& data) {
-    ASSERT_TRUE(writeProgress(data, script.level, script.tutorialIndex));
+    ASSERT_TRUE(writeProgress(data, script.progress.level, script.progress.tutorialIndex));
   });
   ASSERT_TRUE(game.started());
   bool listening = false;
@@ -118,7 +115,7 @@ TEST(LevelFlow, APartChangeAndTheLevelEndComeInOrder) {
   LevelScript script = readHeader(DIGFALL_TEST_DATA_DIR "/levels/Level08.txt");
   flow.clear();
   test::HeadlessGame game("Start", script.file.string(), [&](const test::TempFolder& data) {
-    ASSERT_TRUE(writeProgress(data, script.level, script.tutorialIndex));
+    ASSERT_TRUE(writeProgress(data, script.progress.level, script.progress.tutorialIndex));
   });
   ASSERT_TRUE(game.started());
   Vorn::Dispatcher* dispatcher = Vorn::Dispatcher::instance();
