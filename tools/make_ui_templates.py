@@ -232,9 +232,9 @@ def game_canvas():
 
     money_icon = image(b, "IconCoin", raycast=False)
     money_text = text(b, "0", 60, WHITE, LEFT, shrink_to=36)
-    money = b.obj("Money", rect((210, -100), (320, 100), (0, 1)), [image(b, "PanelBar", raycast=False)], [
-        b.obj("Icon", rect((-115, 0), (110, 110)), [money_icon]),
-        b.obj("Amount", rect((45, 0), (200, 100)), [money_text])])
+    money = b.obj("Money", rect((200, -100), (300, 100), (0, 1)), [image(b, "PanelBar", raycast=False)], [
+        b.obj("Icon", rect((-105, 0), (110, 110)), [money_icon]),
+        b.obj("Amount", rect((40, 0), (200, 100)), [money_text])])
     money["components"].append(b.comp("VornCore.MoneyUI", _moneyIcon=ref(money_icon), _moneyText=ref(money_text)))
 
     sound_icon = image(b, "IconSoundOn", raycast=False)
@@ -265,8 +265,8 @@ def game_canvas():
     switch_holder = b.obj("Switch", rect((-130, 330), (170, 170), (1, 0)), [], [switch, switch_hint])
 
     hud = b.obj("HUD", stretch(), [], [
-        # Between the money counter and the pause button; a long title shrinks to fit.
-        b.obj("LevelText", rect((0, -95), (360, 110), top), [level_text]),
+        # Between the money counter and the pause button, clear of both; a long title shrinks to fit.
+        b.obj("LevelText", rect((0, -95), (340, 110), top), [level_text]),
         stage_bar, money, sound, pause, shake, switch_holder, *cancel_zone(b)])
     on_ui_layer(hud)
 
@@ -280,7 +280,9 @@ def game_canvas():
     # Above the level parts' own canvases (order 5), below the loading screens (50 and up).
     root = b.obj("GameCanvas", stretch(), [
         b.comp("Canvas", sortingOrder=10),
-        b.comp("CanvasScaler", referenceResolution=[1080, 1920], matchWidthOrHeight=0.5),
+        # The game is never wider than the reference (a wider window letterboxes it), so the HUD
+        # keeps the reference's width: its top row fits the same way on every screen.
+        b.comp("CanvasScaler", referenceResolution=[1080, 1920], matchWidthOrHeight=0),
         b.comp("VornCore.GameMenuCanvasUI", _levelText=ref(level_text), _dataSO="data/DataSO.json",
                _configSO="data/ConfigSO.json", _settingsButton=ref(pause_button)),
         b.comp("VornCore.PopupManager", _popups=popups)], children)

@@ -5,6 +5,7 @@
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
 
+#include <cfloat>
 #include <string_view>
 
 #include "engine/platform/Window.h"
@@ -130,6 +131,11 @@ void ImGuiDebugGui::beginFrame(RenderContext& context) {
   ImGui_ImplSDLRenderer_NewFrame();
   if (_window) {
     ImGui_ImplSDL2_NewFrame();
+    // It draws into the frame, which a letterboxed window shows beside its bars.
+    ImGuiIO& io = ImGui::GetIO();
+    const ScreenRect area = _renderer.frameArea();
+    io.DisplaySize = {float(context.width()), float(context.height())};
+    if (io.MousePos.x > -FLT_MAX) io.MousePos = {io.MousePos.x - float(area.x), io.MousePos.y - float(area.y)};
   } else {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {float(context.width()), float(context.height())};

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -37,6 +40,27 @@ std::string printable(std::string_view url) {
   return out;
 }
 
+// SDL hands the address to xdg-open from a detached child and reports success whether or not
+// that program exists, so its absence has to be found here to be told at all.
+bool hasBrowserLauncher() {
+  const char* path = std::getenv("PATH");
+  std::string_view rest = path ? path : "";
+  while (!rest.empty()) {
+    std::size_t colon = rest.find(':');
+    std::string_view folder = rest.substr(0, colon);
+    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    if (folder.empty()) continue;
+    std::string candidate = std::string(folder) + "/xdg-open";
+    if (access(candidate.c_str(), X_OK) == 0) return true;
+  }
+  return false;
+}
+
+void warnNotOpened(std::string_view url, std::string_view why) {
+  Log::warning("[Platform] Could not open " + printable(url) + " (" + std::string(why) +
+               "): open it in a browser yourself");
+}
+
 }  // namespace
 
 bool isOpenableUrl(std::string_view url) {
@@ -61,8 +85,12 @@ bool openUrl(std::string_view url) {
     return false;
   }
   if (const UrlOpener& opener = boundOpener()) return opener(url);
+  if (!hasBrowserLauncher()) {
+    warnNotOpened(url, "this system has no xdg-open to hand addresses to");
+    return false;
+  }
   if (SDL_OpenURL(std::string(url).c_str()) != 0) {
-    Log::error(std::string("[Platform] Could not open address: ") + SDL_GetError());
+    warnNotOpened(url, SDL_GetError());
     return false;
   }
   return true;

@@ -9,7 +9,8 @@ namespace engine {
 bool isOpenableUrl(std::string_view url);
 
 // Opens the address in the user's browser. Anything but http/https is refused with a log line,
-// so content or server data can never start another program through a custom scheme.
+// so content or server data can never start another program through a custom scheme. An address
+// the system has no way to open (no xdg-open, or SDL fails) gets one warning that names it.
 bool openUrl(std::string_view url);
 
 // What openUrl hands an accepted address to instead of the browser (tests); empty restores the

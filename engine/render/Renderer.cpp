@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/platform/Letterbox.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Light.h"
@@ -27,9 +28,11 @@ bool sees(const Camera& camera, const GameObject& object) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, std::optional<ScreenSize> widest, ScreenSize output)
     : _renderer(renderer),
       _surface(surface),
+      _widest(widest),
+      _headlessOutput(output),
       _context(std::make_unique<RenderContext>(std::make_unique<RenderContext::Backend>(renderer))) {
   _defaultLight.direction = kDefaultSun * Vector3::forward();
   _context->backend().frameSurface = surface;
@@ -43,8 +46,10 @@ Renderer::~Renderer() {
   if (_surface) SDL_FreeSurface(_surface);
 }
 
-std::unique_ptr<Renderer> Renderer::createHeadless(ScreenSize size) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
+std::unique_ptr<Renderer> Renderer::createHeadless(ScreenSize size, std::optional<ScreenSize> widest) {
+  // The surface holds the frame alone; the bars are added when the pixels are read.
+  const ScreenRect area = widest ? Letterbox::area(size, *widest) : ScreenRect{0, 0, size.width, size.height};
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, area.width, area.height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     Log::error(std::string("Renderer: cannot make the off-screen surface: ") + SDL_GetError());
     return nullptr;
@@ -55,12 +60,12 @@ std::unique_ptr<Renderer> Renderer::createHeadless(ScreenSize size) {
     SDL_FreeSurface(surface);
     return nullptr;
   }
-  return std::unique_ptr<Renderer>(new Renderer(renderer, surface));
+  return std::unique_ptr<Renderer>(new Renderer(renderer, surface, widest, size));
 }
 
-std::unique_ptr<Renderer> Renderer::create(Window& window) {
+std::unique_ptr<Renderer> Renderer::create(Window& window, std::optional<ScreenSize> widest) {
   SDL_Window* sdlWindow = window.sdlWindow();
-  if (!sdlWindow) return createHeadless(window.size());
+  if (!sdlWindow) return createHeadless(window.size(), widest);
   SDL_Renderer* renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer) {
     Log::warning(std::string("Renderer: no GPU renderer (") + SDL_GetError() + "), drawing in software");
@@ -70,10 +75,25 @@ std::unique_ptr<Renderer> Renderer::create(Window& window) {
     Log::error(std::string("Renderer: cannot make a renderer: ") + SDL_GetError());
     return nullptr;
   }
-  return std::unique_ptr<Renderer>(new Renderer(renderer, nullptr));
+  return std::unique_ptr<Renderer>(new Renderer(renderer, nullptr, widest, {}));
 }
 
-ScreenSize Renderer::size() const { return {_context->width(), _context->height()}; }
+ScreenSize Renderer::outputSize() const {
+  if (_surface) return _headlessOutput;
+  ScreenSize output;
+  SDL_GetRendererOutputSize(_renderer, &output.width, &output.height);
+  return output;
+}
+
+ScreenRect Renderer::frameArea() const {
+  const ScreenSize output = outputSize();
+  return _widest ? Letterbox::area(output, *_widest) : ScreenRect{0, 0, output.width, output.height};
+}
+
+ScreenSize Renderer::size() const {
+  const ScreenRect area = frameArea();
+  return {area.width, area.height};
+}
 
 int Renderer::addOverlayPass(OverlayPass pass, int order) {
   int handle = _nextHandle++;
@@ -96,7 +116,9 @@ void Renderer::beginDrawing() {
     height = _surface->h;
   } else {
     SDL_SetRenderTarget(_renderer, nullptr);
-    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    const ScreenRect area = frameArea();
+    width = area.width;
+    height = area.height;
     if (!_frame || width != backend.width || height != backend.height) {
       if (_frame) SDL_DestroyTexture(_frame);
       _frame = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
@@ -219,7 +241,11 @@ void Renderer::drawFrame(const std::vector<Camera*>& cameras, const SceneView& s
 
   if (!_surface) {
     SDL_SetRenderTarget(_renderer, nullptr);
-    if (_frame) SDL_RenderCopy(_renderer, _frame, nullptr, nullptr);
+    const ScreenRect area = frameArea();
+    const SDL_Rect to{area.x, area.y, area.width, area.height};
+    SDL_SetRenderDrawColor(_renderer, Uint8(kBarColor.r * 255.f), Uint8(kBarColor.g * 255.f), Uint8(kBarColor.b * 255.f), 255);
+    SDL_RenderClear(_renderer);
+    if (_frame) SDL_RenderCopy(_renderer, _frame, nullptr, &to);
     SDL_RenderPresent(_renderer);
   }
 }
@@ -228,12 +254,26 @@ std::vector<std::uint8_t> Renderer::readPixels() {
   if (_frameUndrawn) drawFrame(frameCameras(camerasByDepth()), gatherScene());
   int width = _context->width();
   int height = _context->height();
-  std::vector<std::uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4);
-  if (pixels.empty()) return pixels;
+  std::vector<std::uint8_t> frame(std::size_t(width) * std::size_t(height) * 4);
+  if (frame.empty()) return frame;
   if (_frame) SDL_SetRenderTarget(_renderer, _frame);
-  if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0)
+  if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.data(), width * 4) != 0)
     Log::error(std::string("Renderer: cannot read the frame: ") + SDL_GetError());
   if (_frame) SDL_SetRenderTarget(_renderer, nullptr);
+  const ScreenSize output = outputSize();
+  const ScreenRect area = frameArea();
+  if (output.width == width && output.height == height) return frame;
+
+  // The frame set into its bars, as the output shows it.
+  const std::uint8_t bar[4] = {std::uint8_t(kBarColor.r * 255.f), std::uint8_t(kBarColor.g * 255.f),
+                               std::uint8_t(kBarColor.b * 255.f), 255};
+  std::vector<std::uint8_t> pixels(std::size_t(output.width) * std::size_t(output.height) * 4);
+  for (std::size_t i = 0; i < pixels.size(); i += 4) std::copy(bar, bar + 4, pixels.begin() + std::ptrdiff_t(i));
+  const int rows = std::min(height, output.height - area.y);
+  const int columns = std::min(width, output.width - area.x);
+  for (int y = 0; y < rows; ++y)
+    std::copy_n(frame.begin() + std::ptrdiff_t(y) * width * 4, columns * 4,
+                pixels.begin() + (std::ptrdiff_t(area.y + y) * output.width + area.x) * 4);
   return pixels;
 }
 
@@ -243,7 +283,8 @@ bool Renderer::saveScreenshot(const std::filesystem::path& file) {
     return false;
   }
   std::vector<std::uint8_t> pixels = readPixels();
-  return writePng(file, _context->width(), _context->height(), pixels);
+  const ScreenSize output = outputSize();
+  return writePng(file, output.width, output.height, pixels);
 }
 
 }  // namespace engine

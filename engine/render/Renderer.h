@@ -13,6 +13,10 @@
 // Projection uses each camera's viewport points scaled to the frame size; the app keeps
 // engine::Screen at the same size, as it does for the window.
 //
+// A renderer made with a widest frame shape letterboxes an output wider than that shape: the
+// frame is a centred column of the output's full height (Letterbox::area) and the bars beside it
+// stay kBarColor. Screenshots and read-back pixels are the whole output, bars included.
+//
 // A camera with a target texture is drawn first, alone, into an off-screen target of the
 // texture's size, read back into the texture, and left out of the frame. renderCamera does the
 // same on demand for any camera and size. Both go through the one per-camera drawing step the
@@ -45,13 +49,17 @@ class TextureCache;
 class Renderer : public RuntimeSystem {
  public:
   static constexpr ScreenSize kDefaultHeadlessSize{1080, 1920};
+  static constexpr Color kBarColor{0.f, 0.f, 0.f, 1.f};
   using OverlayPass = std::function<void(RenderContext&)>;
 
   // Over the window's surface, GPU-backed where possible, else SDL's software renderer. A headless
   // window (no SDL window) gets a headless renderer of the window's size. Null, logged, on failure.
-  static std::unique_ptr<Renderer> create(Window& window);
-  // Off-screen, software. Null, logged, when SDL cannot make the surface or renderer.
-  static std::unique_ptr<Renderer> createHeadless(ScreenSize size = kDefaultHeadlessSize);
+  // widest: the widest frame shape, if any (see above).
+  static std::unique_ptr<Renderer> create(Window& window, std::optional<ScreenSize> widest = std::nullopt);
+  // Off-screen, software, with an output of size. Null, logged, when SDL cannot make the surface
+  // or renderer.
+  static std::unique_ptr<Renderer> createHeadless(ScreenSize size = kDefaultHeadlessSize,
+                                                  std::optional<ScreenSize> widest = std::nullopt);
   // A renderer binds itself as current when made (the newest alive wins) and unbinds when
   // destroyed; framework code reaches it here. Null when none is alive.
   static Renderer* current() { return ScopedBinding<Renderer>::current(); }
@@ -65,6 +73,8 @@ class Renderer : public RuntimeSystem {
 
   // Frame size in pixels.
   ScreenSize size() const;
+  // Where the frame lies in the output (window pixels, y down); all of it unless letterboxed.
+  ScreenRect frameArea() const;
   bool headless() const { return _surface != nullptr; }
   // For the debug GUI inside engine/, which draws with the same SDL renderer.
   SDL_Renderer* sdlRenderer() const { return _renderer; }
@@ -98,7 +108,8 @@ class Renderer : public RuntimeSystem {
     OverlayPass draw;
   };
 
-  Renderer(SDL_Renderer* renderer, SDL_Surface* surface);
+  Renderer(SDL_Renderer* renderer, SDL_Surface* surface, std::optional<ScreenSize> widest, ScreenSize output);
+  ScreenSize outputSize() const;
   // Sizes the frame to the output and points drawing at it.
   void beginDrawing();
   LightSetup sceneLight() const;
@@ -121,6 +132,8 @@ class Renderer : public RuntimeSystem {
 
   SDL_Renderer* _renderer;
   SDL_Surface* _surface;         // headless frame
+  std::optional<ScreenSize> _widest;
+  ScreenSize _headlessOutput;    // the frame plus its bars, when headless
   SDL_Texture* _frame = nullptr; // windowed frame, kept so it can be read back after present
   std::unique_ptr<RenderContext> _context;
   LightSetup _defaultLight;

@@ -44,11 +44,13 @@ void SceneManager::LoadScene(std::string_view sceneName, Enums::LoadingScreenTyp
   _onSceneLoaded = std::move(onSceneLoaded);
   if (LoadingScreen* previous = _currentLoadingScreen.get()) previous->gameObject().setActive(false);
   _currentLoadingScreen = GetLoadingScreen(loadingScreenType);
+  // The bar comes in hidden and shows once the operations start: shown during the fade and hidden
+  // for the delay after it, it blinked out between two percentages.
+  if (LoadingScreen* screen = _currentLoadingScreen.get()) screen->setEnableProgress(false);
   if (!_currentLoadingScreen)
     Log::warning("[SceneManager::LoadScene] no loading screen of type " + std::to_string(int(loadingScreenType)) +
                  "; '" + _pendingScene + "' loads without one");
   _transitionTweener.kill();
-  _currentTransitionType = transitionType;
   _transitionTweener = ToggleLoadingScreen(_currentLoadingScreen.get(), transitionType, true);
   if (_transitionTweener.isActive()) {
     _transitionTweener.onComplete([self = engine::Ref<SceneManager>(this), delay] {
@@ -60,7 +62,6 @@ void SceneManager::LoadScene(std::string_view sceneName, Enums::LoadingScreenTyp
 }
 
 void SceneManager::onTransitionCompleted(float delay) {
-  if (LoadingScreen* screen = _currentLoadingScreen.get()) screen->setEnableProgress(false);
   if (delay > 0.f) {
     _delayCall = engine::Tween::delayedCall(delay, [this] { startOperations(); }, true).setTarget(*this);
   } else {
@@ -118,7 +119,9 @@ engine::Routine SceneManager::C_Progress() {
 }
 
 void SceneManager::OnSceneLoaded() {
-  ToggleLoadingScreen(_currentLoadingScreen.get(), _currentTransitionType, false);
+  // The screen leaves at once however it came in: fading out, its title and bar showed faintly
+  // over the new scene's first frames.
+  ToggleLoadingScreen(_currentLoadingScreen.get(), TransitionType::None, false);
   _currentLoadingScreen.reset();
   _loadInFlight = false;
   if (auto callback = std::move(_onSceneLoaded)) {

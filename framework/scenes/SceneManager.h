@@ -17,7 +17,7 @@
 namespace VornCore {
 
 // Switches the additive content scene behind a loading screen: fade in, wait, unload the old
-// scene and load the new one while the bar shows their mean progress, wait, fade out, call back.
+// scene and load the new one while the bar shows their mean progress, wait, hide, call back.
 // Lives in the start scene, which it never unloads.
 class SceneManager : public Vorn::BaseSingleton<SceneManager> {
  public:
@@ -63,7 +63,6 @@ class SceneManager : public Vorn::BaseSingleton<SceneManager> {
   std::string _currentScene;
   // The scene the running load switches to once its operations start.
   std::string _pendingScene;
-  TransitionType _currentTransitionType = TransitionType::None;
   engine::Ref<LoadingScreen> _currentLoadingScreen;
   std::vector<std::function<bool()>> _customWaitFunctions;
   bool _loadInFlight = false;

@@ -90,13 +90,15 @@ GameApp::GameApp(const AppOptions& options)
     _window.reset();
     return;
   }
-  _renderer = _window ? engine::Renderer::create(*_window) : engine::Renderer::createHeadless(windowOptions.headlessSize);
+  // The game is laid out for the portrait reference shape: a wider window letterboxes it.
+  _renderer = _window ? engine::Renderer::create(*_window, engine::Window::kReferenceSize)
+                      : engine::Renderer::createHeadless(windowOptions.headlessSize, engine::Window::kReferenceSize);
   if (_renderer) {
     _renderer->setTextures(&_textures);
     engine::addUiOverlayPass(*_renderer, _uiPainter);
     _renderer->addOverlayPass(&Vorn::GizmosExtensions::drawOverlay, 100);
-    // The renderer learns its frame size at its first frame; the UI needs it before that.
-    engine::Screen::setSize(_window ? _window->size() : windowOptions.headlessSize);
+    // The UI needs the frame size before the first frame is drawn.
+    engine::Screen::setSize(_renderer->size());
   }
   // Headless runs have no debug GUI at all: nothing binds DebugGui, so debug views draw nothing.
   if (_renderer && _window && !_window->headless()) {
@@ -151,6 +153,7 @@ bool GameApp::start() {
 }
 
 bool GameApp::step() {
+  std::vector<engine::InputEvent> pumped;
   if (_window) {
     engine::PumpedEvents events = _window->pumpEvents();
     if (events.quitRequested) return false;
@@ -162,12 +165,18 @@ bool GameApp::step() {
         case engine::WindowNotice::Resumed: _runtime.notifyPause(false); break;
       }
     }
-    _input.queue(events.input);
+    pumped = std::move(events.input);
   }
-  if (_renderer && _renderer->size().width > 0) engine::Screen::setSize(_renderer->size());
+  // The game reads the size of its area, and the pointer as pixels of it, every frame, so a
+  // resized window plays on at once.
+  const engine::ScreenSize window = _window ? _window->size() : engine::ScreenSize{_options.width, _options.height};
+  const engine::ScreenRect area = _renderer ? _renderer->frameArea() : engine::ScreenRect{0, 0, window.width, window.height};
+  if (area.width > 0 && area.height > 0) engine::Screen::setSize({area.width, area.height});
   _input.setScreenHeight(float(engine::Screen::height()));
+  _input.queue(_letterbox.map(pumped, area));
+  // A script's fractions are of the whole window, as a player's pointer is.
   if (_inputScript)
-    _input.queue(_inputScript->eventsFor(_frameIndex, {float(engine::Screen::width()), float(engine::Screen::height())}));
+    _input.queue(_letterbox.map(_inputScript->eventsFor(_frameIndex, {float(window.width), float(window.height)}), area));
   ++_frameIndex;
   _input.beginFrame();
   // F9 switches the designers' marker overlay.

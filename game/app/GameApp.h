@@ -12,6 +12,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/Physics3D.h"
+#include "engine/platform/Letterbox.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderUiPainter.h"
 #include "engine/render/Renderer.h"
@@ -71,6 +72,8 @@ class GameApp {
   engine::ObjectBuilder _builder;
   engine::ContentScenes _scenes;
   engine::Input _input;
+  // Window pointers as pixels of the game's area (the whole window unless it is wider than the game).
+  engine::Letterbox _letterbox;
   engine::TweenEngine _tweens;
   engine::TextureCache _textures;
   engine::AudioClipCache _clips;

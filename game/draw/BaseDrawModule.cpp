@@ -52,7 +52,9 @@ bool BaseDrawModule::place(std::vector<engine::Ref<engine::Transform>>& pool, st
   for (std::size_t i = 0; i < points.size(); ++i) {
     engine::Transform* piece = pool[i].get();
     if (!piece) continue;
-    piece->setPosition(points[i]);
+    engine::Vector3 at = points[i];
+    at.z = std::min(at.z, _frontDepth);
+    piece->setPosition(at);
     if (!directions.empty()) ItemMath::setUp(*piece, directions[directions.size() == 1 ? 0 : i]);
     piece->setLocalScale({scale, scale, scale});
     piece->gameObject().setActive(true);
@@ -71,6 +73,7 @@ void BaseDrawModule::serialize(engine::Archive& ar) {
   ar("_maxCount", _maxCount);
   ar("_scaleFactor", _scaleFactor);
   ar("_stepDistance", _stepDistance);
+  ar("_frontDepth", _frontDepth);
   ar("_objectPrefab", _objectPrefab);
 }
 

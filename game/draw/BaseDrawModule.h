@@ -46,8 +46,10 @@ class BaseDrawModule : public engine::Component {
   void generatePool(const engine::Ref<engine::Template>& prefab, int count,
                     std::vector<engine::Ref<engine::Transform>>& pool);
   // Piece i at point i, its up axis along directions[i] (or directions[0] when only one is given,
-  // or left as it is when none), uniform scale `scale`, shown; the rest of the pool hidden. False,
-  // with the overflow logged and nothing changed, when the points outnumber the pieces.
+  // or left as it is when none), uniform scale `scale`, shown; the rest of the pool hidden. A
+  // point behind _frontDepth is brought forward to it, so a path over solid ground shows on the
+  // ground's face instead of inside it. False, with the overflow logged and nothing changed, when
+  // the points outnumber the pieces.
   bool place(std::vector<engine::Ref<engine::Transform>>& pool, std::span<const engine::Vector3> points,
              std::span<const engine::Vector3> directions, float scale);
   static void hideFrom(std::vector<engine::Ref<engine::Transform>>& pool, std::size_t index);
@@ -56,6 +58,9 @@ class BaseDrawModule : public engine::Component {
   int _maxCount;
   float _scaleFactor;
   float _stepDistance = 1.f;
+  // The ground's face is at depth 0 and the camera looks along +z: pieces at this depth or nearer
+  // draw over it.
+  float _frontDepth = -0.14f;
   engine::Ref<engine::Template> _objectPrefab;
   std::vector<engine::Ref<engine::Transform>> _objects;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/platform/Screen.h"
 #include "engine/serial/Archive.h"
 #include "engine/services/Log.h"
 #include "engine/time/Time.h"
@@ -41,6 +42,11 @@ void BaseItemController::deactivate() {
 void BaseItemController::takeItem() { _item = getComponent<IItem>(); }
 
 engine::Vector3 BaseItemController::touchPosition() { return CrossInput::mousePosition(); }
+
+float BaseItemController::perScreenWidth() {
+  const int width = engine::Screen::width();
+  return width > 0 ? 1.f / float(width) : 0.f;
+}
 
 void BaseItemController::onMouseDown() {
   _prevMousePosition = touchPosition();

@@ -64,6 +64,9 @@ class BaseItemController : public engine::Component {
   TouchResult touchEnded();
   void takeItem();
   static engine::Vector3 touchPosition();
+  // A pixel of drag as a share of the screen's width, read at each use so a resized window keeps
+  // the aim's feel.
+  static float perScreenWidth();
   GameStateSO* gameState() const { return _gameStateSO.get(); }
 
   engine::Ref<ConfigSO> _configSO;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/platform/Screen.h"
 #include "engine/serial/Archive.h"
 
 namespace VornCore {
@@ -13,8 +12,6 @@ void MarkerItemController::initialize(BaseTargetArea& targetArea, float areaWidt
   _clipAreaHeight = areaHeight;
   _clipAreaHalfWidth = areaWidth * 0.5f;
   takeItem();
-  _width = float(engine::Screen::width());
-  _ratio = _width > 0.f ? 1.f / _width : 0.f;
   BaseItemController::initialize();
 }
 
@@ -33,8 +30,8 @@ void MarkerItemController::controlLogic() {
   if (BaseTargetArea* marker = _targetArea.get()) {
     engine::Transform& t = marker->transform();
     engine::Vector3 p = t.localPosition();
-    p.x += (touch.x - _prevMousePosition.x) * _ratio * _speed;
-    p.y += (touch.y - _prevMousePosition.y) * _ratio * _speed;
+    p.x += (touch.x - _prevMousePosition.x) * perScreenWidth() * _speed;
+    p.y += (touch.y - _prevMousePosition.y) * perScreenWidth() * _speed;
     p.x = std::clamp(p.x, -_clipAreaHalfWidth, _clipAreaHalfWidth);
     p.y = std::clamp(p.y, 0.f, _clipAreaHeight);
     t.setLocalPosition(p);

@@ -26,8 +26,6 @@ class MarkerItemController : public BaseItemController {
 
   float _speed = 1.f;
   engine::Ref<BaseTargetArea> _targetArea;
-  float _width = 0.f;
-  float _ratio = 0.f;
   float _clipAreaWidth = 0.f;
   float _clipAreaHeight = 0.f;
   float _clipAreaHalfWidth = 0.f;

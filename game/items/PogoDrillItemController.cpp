@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/platform/Screen.h"
 #include "engine/serial/Archive.h"
 #include "game/items/ItemMath.h"
 
@@ -10,8 +9,6 @@ namespace VornCore {
 
 void PogoDrillItemController::initialize() {
   takeItem();
-  _width = float(engine::Screen::width());
-  _ratio = _width > 0.f ? 1.f / _width : 0.f;
   BaseItemController::initialize();
 }
 
@@ -32,7 +29,7 @@ void PogoDrillItemController::cancel() {
 
 void PogoDrillItemController::controlLogic() {
   engine::Vector3 touch = touchPosition();
-  _angle = std::clamp(_angle + (touch.x - _prevMousePosition.x) * _ratio * _speed, rotationalRange.x, rotationalRange.y);
+  _angle = std::clamp(_angle + (touch.x - _prevMousePosition.x) * perScreenWidth() * _speed, rotationalRange.x, rotationalRange.y);
   if (IItem* item = _item.get()) item->transform().setRotation(ItemMath::clockwise(_angle));
   _prevMousePosition = touch;
 }

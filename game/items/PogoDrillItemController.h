@@ -25,8 +25,6 @@ class PogoDrillItemController : public BaseItemController {
 
  private:
   float _speed = 1.f;
-  float _width = 0.f;
-  float _ratio = 0.f;
   float _angle = 0.f;
 };
 

@@ -54,7 +54,6 @@ void PausePopup::initialize() {
   if (!_dataSO) engine::Log::error("[PausePopup] no saved settings (_dataSO) linked: the toggles do nothing");
   engine::Ref<DataSO> data = _dataSO;
   if (StateButtonUI* haptic = _hapticStateButton.get()) {
-    haptic->initialize(data && !data->disableHaptic ? StateButtonUI::State::On : StateButtonUI::State::Off);
     haptic->onToggleAction = [data] {
       DataSO* d = data.get();
       if (!d) return false;
@@ -64,7 +63,6 @@ void PausePopup::initialize() {
     };
   }
   if (StateButtonUI* sound = _soundStateButton.get()) {
-    sound->initialize(data && data->sound ? StateButtonUI::State::On : StateButtonUI::State::Off);
     sound->onToggleAction = [data] {
       DataSO* d = data.get();
       if (!d) return false;
@@ -73,9 +71,19 @@ void PausePopup::initialize() {
       return d->sound;
     };
   }
+  showSavedSettings();
   prepare();
   if (!_canvasGroup) _canvasGroup = getComponentInChildren<engine::CanvasGroup>();
   if (engine::CanvasGroup* group = _canvasGroup.get()) group->alpha = 1.f;
+}
+
+// The settings change elsewhere too (the HUD's speaker button), so every opening reads them again.
+void PausePopup::showSavedSettings() {
+  const DataSO* data = _dataSO.get();
+  if (StateButtonUI* haptic = _hapticStateButton.get())
+    haptic->initialize(data && !data->disableHaptic ? StateButtonUI::State::On : StateButtonUI::State::Off);
+  if (StateButtonUI* sound = _soundStateButton.get())
+    sound->initialize(data && data->sound ? StateButtonUI::State::On : StateButtonUI::State::Off);
 }
 
 void PausePopup::prepare() {
@@ -98,6 +106,7 @@ void PausePopup::show(DataSO* data, float duration) {
   VornExtensions::dispatchEvent(this, disable);
   Vorn::Event<bool> paused(Events::LEVEL_PAUSE_STATE_CHANGED, true);
   VornExtensions::dispatchEvent(this, paused);
+  showSavedSettings();
   prepare();
   if (engine::CanvasGroup* group = _canvasGroup.get()) PopupReveal::fadeIn(*group, duration);
 }

@@ -32,6 +32,7 @@ class PausePopup : public BasePopup<DataSO*> {
 
  private:
   void prepare();
+  void showSavedSettings();
   void leave();
   // Whether the gameplay controller took touches when the popup opened (true without one).
   bool inputEnabled() const;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/Window.h"
 #include "game/app/GameApp.h"
 #include "tests/support/TempFolder.h"
 
@@ -12,11 +13,16 @@ namespace test {
 // The real game, headless, with its own data folder: every gameplay test drives one of these.
 class HeadlessGame {
  public:
-  // prepareData runs on the fresh data folder before the game starts (a save, settings).
+  // prepareData runs on the fresh data folder before the game starts (a save, settings); window
+  // is the size of the headless window.
   explicit HeadlessGame(std::string scene = "Start", std::string inputScript = {},
-                        const std::function<void(const TempFolder&)>& prepareData = {}) {
+                        const std::function<void(const TempFolder&)>& prepareData = {},
+                        engine::ScreenSize window = engine::Window::kReferenceSize) {
     if (prepareData) prepareData(_data);
-    _app = std::make_unique<digfall::GameApp>(options(std::move(scene), std::move(inputScript), _data));
+    digfall::AppOptions run = options(std::move(scene), std::move(inputScript), _data);
+    run.width = window.width;
+    run.height = window.height;
+    _app = std::make_unique<digfall::GameApp>(run);
     _started = _app->start();
   }
 

@@ -132,7 +132,7 @@ TEST_F(SceneManagerTest, ReloadTimelineOnADrivenClock) {
   EXPECT_EQ(calledWith, "Game Scene");
   EXPECT_EQ(runtime.activeScene()->name(), "Game Scene");
   frames(12);
-  EXPECT_FALSE(screen->gameObject().activeSelf()) << "faded out";
+  EXPECT_FALSE(screen->gameObject().activeSelf()) << "hidden";
   EXPECT_EQ(called, 1);
 }
 

@@ -11,10 +11,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/scenes/LoadingScreen.h"
 #include "framework/scenes/SceneManager.h"
 #include "support/HeadlessGame.h"
+#include "support/SavedProgress.h"
 
 namespace {
 
@@ -86,6 +88,87 @@ TEST(LoadingBarTest, TheFillAgreesWithThePercentageFromLoadToLoad) {
     EXPECT_NEAR(filledShare(pixels, engine::Screen::width(), engine::Screen::height()), step.progress, 0.02f)
         << step.shown << (step.newLoad ? " at the start of a load" : "");
   }
+}
+
+// How many of the frame's pixels are near rgb (within tolerance on each channel).
+int countNear(const std::vector<std::uint8_t>& pixels, const std::uint8_t (&rgb)[3], int tolerance) {
+  int count = 0;
+  for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)
+    count += std::abs(pixels[i] - rgb[0]) <= tolerance && std::abs(pixels[i + 1] - rgb[1]) <= tolerance &&
+             std::abs(pixels[i + 2] - rgb[2]) <= tolerance;
+  return count;
+}
+
+// The rows of the frame that hold the title's gold.
+int goldRows(const std::vector<std::uint8_t>& pixels, int width) {
+  constexpr std::uint8_t kGold[3] = {255, 217, 77};
+  int rows = 0;
+  const int height = int(pixels.size() / 4) / width;
+  for (int y = 0; y < height; ++y) {
+    std::vector<std::uint8_t> row(pixels.begin() + std::ptrdiff_t(y) * width * 4,
+                                  pixels.begin() + std::ptrdiff_t(y + 1) * width * 4);
+    rows += countNear(row, kGold, 24) > 0;
+  }
+  return rows;
+}
+
+// From the menu's Play to the level, frame by frame as a player sees them: one loading screen at
+// a time, its title over the menu's (so the cross-fade shows one title), its bar hidden until the
+// load reports and then shown to the end, and none of it left once the level shows.
+TEST(LoadingScreenFrames, LeavingTheMenuShowsOneScreenOneTitleAndAClearLevel) {
+  constexpr std::uint8_t kGround[3] = {134, 88, 49};      // level 1's ground
+  constexpr std::uint8_t kBackdrop[3] = {20, 26, 41};     // the intermediate screen's backdrop
+  test::HeadlessGame game("Start", {}, [](const test::TempFolder& data) { ASSERT_TRUE(test::writeProgress(data, 1, 2)); },
+                         {540, 960});
+  ASSERT_TRUE(game.started());
+  game.runFrames(10);
+  engine::Renderer* renderer = game.app().renderer();
+  if (!renderer) GTEST_SKIP() << "SDL's software renderer cannot be created here";
+  VornCore::SceneManager* manager = VornCore::SceneManager::instance();
+  for (int i = 0; i < 600 && manager->isLoading(); ++i) game.runFrames(1);
+  auto frame = [&] {
+    renderer->requestFrame();
+    game.runFrames(1);
+    return renderer->readPixels();
+  };
+  const int menuTitleRows = goldRows(frame(), 540);
+  ASSERT_GT(menuTitleRows, 20) << "the menu shows its title";
+
+  engine::Button* play = nullptr;
+  for (engine::Button* button : game.runtime().findObjectsOfType<engine::Button>())
+    if (button->gameObject().name() == "PlayButton") play = button;
+  ASSERT_NE(play, nullptr);
+  play->onClick().emit();
+
+  bool barShown = false;
+  bool levelShown = false;
+  int levelFrames = 0;
+  for (int i = 0; i < 900 && levelFrames < 60; ++i) {
+    const std::vector<std::uint8_t> pixels = frame();
+    std::vector<LoadingScreen*> up;
+    for (LoadingScreen* screen : game.runtime().findObjectsOfType<LoadingScreen>()) up.push_back(screen);
+    ASSERT_LE(up.size(), 1u) << "frame " << i << ": one loading screen at a time";
+    const bool ground = countNear(pixels, kGround, 40) > int(pixels.size() / 4 / 10);
+    if (!up.empty()) {
+      EXPECT_FALSE(ground) << "frame " << i << ": the level shows through the loading screen";
+      const bool bar = up.front()->transform().find("ProgressBar")->gameObject().activeInHierarchy();
+      EXPECT_FALSE(barShown && !bar) << "frame " << i << ": the bar vanished during the load";
+      barShown = barShown || bar;
+      if (countNear(pixels, kBackdrop, 2) == 0) {  // cross-fading with the menu
+        EXPECT_LE(goldRows(pixels, 540), menuTitleRows + 2) << "frame " << i << ": two titles";
+      }
+    } else if (ground) {
+      levelShown = true;
+    }
+    if (levelShown) {
+      ++levelFrames;
+      EXPECT_TRUE(up.empty()) << "frame " << i;
+      EXPECT_LT(countNear(pixels, kBackdrop, 8), int(pixels.size() / 4 / 100))
+          << "frame " << i << ": the loading screen is left over the level";
+    }
+  }
+  EXPECT_TRUE(barShown) << "the bar showed the load";
+  EXPECT_TRUE(levelShown) << "the level came up";
 }
 
 }  // namespace

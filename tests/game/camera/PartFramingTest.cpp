@@ -1,5 +1,6 @@
 // The game camera frames the whole level part, its tool platform included, at every window shape:
-// phones of 9:16 and 9:19.5, a 3:4 tablet and a landscape desktop window.
+// phones of 9:16 and 9:19.5, a 3:4 tablet and a landscape desktop window (the last two show the
+// game in a centred 9:16 column, which is what the game frames there).
 
 #include "game/camera/PartFraming.h"
 
@@ -134,8 +135,9 @@ TEST(PartFraming, EveryToolOnThePlatformIsWhollyOnScreenAndNotUnderTheGround) {
     ASSERT_TRUE(platform);
     const engine::Camera* camera = engine::Camera::main();
     ASSERT_TRUE(camera);
-    const std::vector<std::uint8_t> frame = renderer->renderCamera(*camera, shape.size);
-    ASSERT_EQ(frame.size(), std::size_t(shape.size.width) * std::size_t(shape.size.height) * 4);
+    const ScreenSize screen = renderer->size();
+    const std::vector<std::uint8_t> frame = renderer->renderCamera(*camera, screen);
+    ASSERT_EQ(frame.size(), std::size_t(screen.width) * std::size_t(screen.height) * 4);
 
     int tools = 0;
     for (engine::SpriteRenderer* sprite : platform->gameObject().template getComponentsInChildren<engine::SpriteRenderer>()) {
@@ -143,20 +145,20 @@ TEST(PartFraming, EveryToolOnThePlatformIsWhollyOnScreenAndNotUnderTheGround) {
       if (!texture || sprite->transform().lossyScale().x < 0.01f) continue;  // a tool still in the chest
       const std::string& picture = sprite->sprite.texture;
       SCOPED_TRACE(sprite->gameObject().name() + " " + picture);
-      const PixelBox box = boundsOnScreen(*sprite, *camera, shape.size);
+      const PixelBox box = boundsOnScreen(*sprite, *camera, screen);
       EXPECT_GE(box.left, -1);
       EXPECT_GE(box.top, -1);
-      EXPECT_LE(box.right, shape.size.width + 1);
-      EXPECT_LE(box.bottom, shape.size.height + 1);
+      EXPECT_LE(box.right, screen.width + 1);
+      EXPECT_LE(box.bottom, screen.height + 1);
       if (picture.find("platform_stand") != std::string::npos) continue;  // the tools stand over it
       // Hidden, the picture leaves its pixels to what lies behind: if the ground covered it, nothing
       // would change.
       sprite->setEnabled(false);
-      const std::vector<std::uint8_t> without = renderer->renderCamera(*camera, shape.size);
+      const std::vector<std::uint8_t> without = renderer->renderCamera(*camera, screen);
       sprite->setEnabled(true);
       const float area = float(box.right - box.left) * float(box.bottom - box.top);
       const float expected = area * opaqueShare(*texture);
-      EXPECT_GE(differingPixels(frame, without, shape.size, box), 0.7f * expected)
+      EXPECT_GE(differingPixels(frame, without, screen, box), 0.7f * expected)
           << "box " << box.left << "," << box.top << " - " << box.right << "," << box.bottom;
       tools += picture.find("tool_") != std::string::npos || picture.find("icon_") != std::string::npos;
     }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/InputScript.h"
+#include "engine/platform/Letterbox.h"
 #include "framework/events/Dispatcher.h"
 #include "game/events/Events.h"
 #include "game/level/GameFailType.h"
@@ -68,17 +69,17 @@ void onFailed(engine::Object*, Vorn::Event<GameFailType>& event) {
   outcomes.push_back("fail " + std::string(gameFailTypeName(event.data())));
 }
 
-class LevelScriptsTest : public ::testing::TestWithParam<LevelScript> {};
-
-TEST_P(LevelScriptsTest, PlaysToItsOutcome) {
-  const LevelScript& script = GetParam();
+// Plays script (from file, its fractions of the whole window) in a headless window of the given
+// size; the first outcome, or empty when none came within a minute of play after its last touch.
+std::string playToOutcome(const LevelScript& script, const std::filesystem::path& file,
+                          engine::ScreenSize window = engine::Window::kReferenceSize) {
   outcomes.clear();
-  test::HeadlessGame game("Start", script.file.string(), [&](const test::TempFolder& data) {
-    ASSERT_TRUE(writeProgress(data, script.progress.level, script.progress.tutorialIndex));
-  });
-  ASSERT_TRUE(game.started());
+  test::HeadlessGame game("Start", file.string(), [&](const test::TempFolder& data) {
+    EXPECT_TRUE(writeProgress(data, script.progress.level, script.progress.tutorialIndex));
+  }, window);
+  EXPECT_TRUE(game.started());
+  if (!game.started()) return {};
   bool listening = false;
-  // The outcome comes at most a minute of play after the script's last touch.
   for (int frame = 0; frame < script.lastFrame + 3600 && outcomes.empty(); ++frame) {
     game.runFrames(1);
     if (!listening && Vorn::Dispatcher::instance()) {
@@ -89,8 +90,42 @@ TEST_P(LevelScriptsTest, PlaysToItsOutcome) {
       listening = true;
     }
   }
-  ASSERT_FALSE(outcomes.empty()) << script.file << ": the level neither completed nor failed";
-  EXPECT_EQ(outcomes.front(), script.expect) << script.file;
+  return outcomes.empty() ? std::string() : outcomes.front();
+}
+
+class LevelScriptsTest : public ::testing::TestWithParam<LevelScript> {};
+
+TEST_P(LevelScriptsTest, PlaysToItsOutcome) {
+  const LevelScript& script = GetParam();
+  const std::string outcome = playToOutcome(script, script.file);
+  ASSERT_FALSE(outcome.empty()) << script.file << ": the level neither completed nor failed";
+  EXPECT_EQ(outcome, script.expect) << script.file;
+}
+
+// A window wider than the game's portrait shape plays the game in a centred column of its full
+// height: level 1's touches, moved into that column, still win it.
+TEST(LetterboxedLevel, LevelOnesScriptWinsInTheCentredAreaOfAWideWindow) {
+  const LevelScript script = readHeader(DIGFALL_TEST_DATA_DIR "/levels/Level01.txt");
+  for (engine::ScreenSize window : {engine::ScreenSize{1280, 720}, engine::ScreenSize{768, 1024}}) {
+    SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+    const engine::ScreenRect area = engine::Letterbox::area(window, engine::Window::kReferenceSize);
+    ASSERT_LT(area.width, window.width);
+    test::TempFolder folder;
+    std::ofstream mapped(folder.path() / "script.txt");
+    std::istringstream lines(readFile(script.file));
+    const std::regex action(R"((\d+) (down|move|up) ([\d.]+) ([\d.]+))");
+    for (std::string line; std::getline(lines, line);) {
+      std::smatch m;
+      if (!std::regex_match(line, m, action)) {
+        mapped << line << "\n";
+        continue;
+      }
+      const float x = (float(area.x) + std::stof(m[3]) * float(area.width)) / float(window.width);
+      mapped << m[1] << " " << m[2] << " " << x << " " << m[4] << "\n";
+    }
+    mapped.close();
+    EXPECT_EQ(playToOutcome(script, folder.path() / "script.txt", window), "complete");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelScriptsTest, ::testing::ValuesIn(allScripts()),

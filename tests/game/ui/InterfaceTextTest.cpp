@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Transform.h"
@@ -19,6 +20,7 @@
 #include "game/level/LevelManager.h"
 #include "game/tutorial/DescriptionFormat.h"
 #include "tests/support/GameplayWorld.h"
+#include "tests/support/WindowShapes.h"
 
 namespace {
 
@@ -187,6 +189,76 @@ TEST(InterfaceCasingTest, EveryTextThePlayerSeesFollowsOneCasingRule) {
     EXPECT_TRUE(followsTheCasingRule(text)) << where << ": \"" << text << "\"";
   }
 }
+
+// The HUD of the game's own canvas, laid out at every window shape: its labels fit their boxes and
+// no two of its elements overlap (the level's title stays clear of the money counter and the
+// pause button). The touch blocker lies under the play field by design, and the hints beside the
+// shake and switch buttons show only while nothing else is pressed.
+class HudLayoutTest : public ::testing::TestWithParam<engine::ScreenSize>, public test::GameplayWorld {
+ protected:
+  void TearDown() override { engine::Screen::setSize({1080, 1920}); }
+};
+
+TEST_P(HudLayoutTest, HudLabelsFitAndNoTwoHudElementsOverlap) {
+  const engine::ScreenSize screen = test::gameScreen(GetParam());
+  engine::Screen::setSize(screen);
+  // Under an inactive holder, so nothing wakes: the test lays out, nothing runs.
+  engine::GameObject* holder = makeUi("Holder");
+  holder->setActive(false);
+  engine::GameObject* canvasObject =
+      engine::instantiate(assets.load<engine::Template>("templates/ui/GameCanvas.json"), &holder->transform());
+  ASSERT_NE(canvasObject, nullptr);
+  auto* canvas = canvasObject->getComponent<engine::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  canvas->refresh();
+  engine::Transform* hud = canvasObject->transform().find("HUD");
+  ASSERT_NE(hud, nullptr);
+
+  struct Box {
+    std::string name;
+    float left, bottom, right, top;
+  };
+  std::vector<Box> boxes;
+  for (engine::Transform* child : hud->children()) {
+    const std::string& name = child->gameObject().name();
+    if (name == "TouchBlocker") continue;
+    auto* rect = dynamic_cast<engine::RectTransform*>(child);
+    ASSERT_NE(rect, nullptr) << name;
+    Box box{name, 1e9f, 1e9f, -1e9f, -1e9f};
+    for (engine::Vector3 corner : rect->worldCorners()) {
+      box.left = std::min(box.left, corner.x), box.right = std::max(box.right, corner.x);
+      box.bottom = std::min(box.bottom, corner.y), box.top = std::max(box.top, corner.y);
+    }
+    EXPECT_GE(box.left, -0.5f) << name;
+    EXPECT_LE(box.right, float(screen.width) + 0.5f) << name;
+    boxes.push_back(box);
+  }
+  ASSERT_GE(boxes.size(), 8u) << "the HUD's elements were found";
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const Box& a = boxes[i];
+      const Box& b = boxes[j];
+      const bool overlap = a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+      EXPECT_FALSE(overlap) << a.name << " (" << a.left << ".." << a.right << ", " << a.bottom << ".." << a.top
+                            << ") overlaps " << b.name << " (" << b.left << ".." << b.right << ", " << b.bottom
+                            << ".." << b.top << ")";
+    }
+
+  for (engine::Text* label : hud->gameObject().getComponentsInChildren<engine::Text>(true)) {
+    std::vector<std::string> texts = {label->text()};
+    const auto& runTime = kRunTimeTexts.at("templates/ui/GameCanvas.json");
+    if (auto found = runTime.find(pathOf(label->transform(), canvasObject->transform())); found != runTime.end())
+      texts.insert(texts.end(), found->second.begin(), found->second.end());
+    for (const std::string& text : texts) {
+      label->setText(text);
+      EXPECT_TRUE(label->layout().fits) << pathOf(label->transform(), canvasObject->transform()) << ": \"" << text
+                                        << "\"";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, HudLayoutTest, ::testing::ValuesIn(test::kWindowShapes),
+                         [](const auto& shape) { return test::shapeName(shape.param); });
 
 INSTANTIATE_TEST_SUITE_P(PortraitSizes, TextFitTest,
                          ::testing::Values(engine::ScreenSize{540, 960}, engine::ScreenSize{1080, 1920}),

@@ -301,6 +301,27 @@ TEST_F(PausePopupTest, TogglesStartFromTheSettingsAndEachPressFlipsAndSavesIt) {
   EXPECT_TRUE(database->savePending());
 }
 
+// The HUD's speaker (or anything else) changes the settings while the popup is closed: each
+// opening shows them as saved, and the first press flips what is saved.
+TEST_F(PausePopupTest, EveryOpeningShowsTheSettingsAsSavedNow) {
+  data.disableHaptic = false;
+  data.sound = false;
+  popup->initialize();
+  for (bool soundOn : {true, false, true}) {
+    data.sound = soundOn;
+    data.disableHaptic = soundOn;
+    popup->show(&data, 0.3f);
+    EXPECT_EQ(sound->state(), soundOn ? StateButtonUI::State::On : StateButtonUI::State::Off);
+    EXPECT_EQ(shown(sound), soundOn ? &onSprite : &offSprite);
+    EXPECT_EQ(haptic->state(), soundOn ? StateButtonUI::State::Off : StateButtonUI::State::On);
+    popup->onCloseAction();
+  }
+  popup->show(&data, 0.3f);
+  press(sound);
+  EXPECT_FALSE(data.sound);
+  EXPECT_EQ(shown(sound), &offSprite) << "the first press changes the icon with the setting";
+}
+
 TEST_F(PausePopupTest, ClosingGivesBackOnlyTheInputItFound) {
   popup->initialize();
   popup->show(&data, 0.3f);

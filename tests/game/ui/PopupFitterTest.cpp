@@ -11,18 +11,19 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/PopupFitter.h"
 #include "tests/support/GameplayWorld.h"
+#include "tests/support/WindowShapes.h"
 
 namespace {
 
-// Each popup open on the game's canvas in every window shape the game allows: all its buttons lie
-// wholly on screen, so none of them (GOT IT! above all, the only way out of its popup) is cut off.
+// Each popup open on the game's canvas in every window shape: all its buttons lie wholly on the
+// game's screen, so none of them (GOT IT! above all, the only way out of its popup) is cut off.
 class PopupFitterTest : public ::testing::TestWithParam<engine::ScreenSize>, public test::GameplayWorld {
  protected:
   void TearDown() override { engine::Screen::setSize({1080, 1920}); }
 };
 
 TEST_P(PopupFitterTest, EveryPopupsButtonsStayOnScreen) {
-  const engine::ScreenSize screen = GetParam();
+  const engine::ScreenSize screen = test::gameScreen(GetParam());
   engine::Screen::setSize(screen);
   for (const char* path : {"templates/ui/GameSuccessPopup.json", "templates/ui/GameFailurePopup.json",
                            "templates/ui/PausePopup.json", "templates/ui/VideoTutorialPopup.json",
@@ -53,12 +54,7 @@ TEST_P(PopupFitterTest, EveryPopupsButtonsStayOnScreen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowShapes, PopupFitterTest,
-                         ::testing::Values(engine::ScreenSize{540, 960}, engine::ScreenSize{1080, 1920},
-                                           engine::ScreenSize{1080, 2340}, engine::ScreenSize{768, 1024},
-                                           engine::ScreenSize{1280, 720}, engine::ScreenSize{1920, 1080}),
-                         [](const auto& size) {
-                           return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(WindowShapes, PopupFitterTest, ::testing::ValuesIn(test::kWindowShapes),
+                         [](const auto& shape) { return test::shapeName(shape.param); });
 
 }  // namespace
