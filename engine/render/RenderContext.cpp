@@ -28,7 +28,8 @@ using raster::unpacked;
 constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 
 // A texture keeps its modulation from one SDL draw to the next, and SDL's software renderer,
-// turning two triangles into a copy, leaves it at their colour: every draw sets its own.
+// turning two triangles into a copy, leaves it at their colour: every draw sets its own, and
+// puts it back to white after, for whatever else draws the texture (the debug GUI).
 void setModulation(SDL_Texture* texture, std::uint32_t rgba) {
   const SDL_Color c = unpacked(rgba);
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -262,6 +263,7 @@ bool RenderContext::Backend::blit(SDL_Texture* texture, const Texture* picture, 
   if (opaque) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
   setModulation(copy, modulate ? tint : kWhite);
   SDL_RenderCopy(renderer, copy, &source, &destination);
+  if (modulate) setModulation(copy, kWhite);
   if (opaque) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
   return true;
 }
@@ -352,6 +354,7 @@ void RenderContext::Backend::flush(SDL_Texture* texture, const Texture* picture)
       if (texture) setModulation(texture, kWhite);  // the corners' colours tint
       SDL_RenderGeometry(renderer, texture, sdlVertices.data(), int(sdlVertices.size()), indices.data(),
                          int(indices.size()));
+      if (texture) setModulation(texture, kWhite);
     }
     start = end;
   }
