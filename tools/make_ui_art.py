@@ -498,6 +498,15 @@ def tool_pogo_drill():
     return stretched(flipped(layers, 128), 0.5, 1.0)
 
 
+def tool_directional_drill():
+    """The directional drill as it stands and flies: a drill pointing up with a gold arrow badge
+    at its base. The template turns the picture the way the drill digs, so bit and arrow show it."""
+    badge = circle(C, 98, 26)
+    arrow = union(polygon([(C, 76), (C - 17, 96), (C + 17, 96)]), box(C, 104, 6, 12, 2))
+    return flipped(drill_bit(C, 124, 40, 96), 128) + [(grow(badge, 4), INK), (badge, GOLD),
+                                                       (ring(C, 98, 22, 3), GOLD_DARK), (arrow, INK)]
+
+
 def door_plank():
     """The trapdoor under a part: 4.2 x 0.4 units of planks held by two iron straps."""
     w, h = 252, 24
@@ -600,6 +609,7 @@ WORLD = {
     "tool_drill": (tool_drill, (128, 128)),
     "tool_double_drill": (tool_double_drill, (128, 128)),
     "tool_pogo_drill": (tool_pogo_drill, (128, 128)),
+    "tool_directional_drill": (tool_directional_drill, (128, 128)),
     "door_plank": (door_plank, (252, 24)),
     "door_badge": (door_badge, (64, 64)),
     "padlock": (lambda: padlock(False), (64, 64)),

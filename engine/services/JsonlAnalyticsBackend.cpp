@@ -32,6 +32,10 @@ void JsonlAnalyticsBackend::send(const AnalyticsEvent& event) {
   optional("purchaseLocation", event.purchaseLocation);
 
   AppendOutcome outcome = AppendOutcome::Failed;
+  if (_file && !_checked) {
+    _checked = true;
+    restrictToOwner(*_file);
+  }
   if (_file) {
     outcome = appendLine(*_file, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
   }

@@ -10,9 +10,10 @@ namespace engine {
 class DataFolder;
 
 // Appends each report as one JSON line to "analytics.jsonl" in the data folder, so a desktop
-// run leaves a readable trace of what a phone would have sent. The file is owner-only and never
-// written through a link: when the name holds a link or anything but a regular file, that is
-// logged once and the run's reports are dropped.
+// run leaves a readable trace of what a phone would have sent. The file is owner-only (one that
+// others may read is tightened at the first report) and never written through a link: when the
+// name holds a link, a file with other hard links or anything but a regular file, that is logged
+// once and the run's reports are dropped.
 class JsonlAnalyticsBackend : public AnalyticsBackend {
  public:
   static constexpr const char* kFileName = "analytics.jsonl";
@@ -24,6 +25,7 @@ class JsonlAnalyticsBackend : public AnalyticsBackend {
 
  private:
   std::optional<std::filesystem::path> _file;
+  bool _checked = false;  // its permissions, at the first report
   bool _failureLogged = false;
   bool _dropped = false;
 };

@@ -33,6 +33,7 @@ void DirectionalDrillItem::initialize(IClipArea& clipArea, ItemDelegate* delegat
   if (auto* drawer = dynamic_cast<DirectionalDrillItemDrawer*>(_drawer.get()); drawer && _targetArea)
     drawer->initialize(clipArea, _startPoint.get(), _targetArea->transform(), _distance, _childDirection);
   if (DoubleDrillChildItem* child = _childDrill.get()) ItemMath::setUp(child->transform(), _childDirection);
+  if (engine::Transform* model = _model.get()) ItemMath::setUp(*model, _childDirection);
 }
 
 void DirectionalDrillItem::landed() {
@@ -69,6 +70,7 @@ void DirectionalDrillItem::serialize(engine::Archive& ar) {
   ar("_distance", _distance);
   ar("_direction", _direction);
   ar("_childDrill", _childDrill);
+  ar("_model", _model);
 }
 
 }  // namespace VornCore

@@ -33,6 +33,8 @@ class DirectionalDrillItem : public ThrownItem {
   float _distance = 10.f;
   Direction _direction = Direction::Top;
   engine::Ref<DoubleDrillChildItem> _childDrill;
+  // The picture, turned the way the drill digs so it shows on the platform and in flight.
+  engine::Ref<engine::Transform> _model;
   engine::Vector3 _childDirection;
 };
 

@@ -50,7 +50,12 @@ void Controller::onDisable() {
 }
 
 void Controller::update() {
-  if (_isActive) CrossInput::OnUpdate();
+  // A touch is the level's only if input was on when it began and stayed on: a press made while
+  // the camera slides to the next part (or a popup is open) is no aim once the slide ends, and
+  // an aim the slide interrupted does not resume on the new part.
+  if (CrossInput::GetMouseButtonDown()) _touchIsHeard = _isActive;
+  else if (!_isActive) _touchIsHeard = false;
+  if (_isActive && _touchIsHeard) CrossInput::OnUpdate();
   debugControlSceneWithKeys();
 }
 

@@ -13,7 +13,8 @@ class IItem;
 namespace VornCore::Gameplay {
 
 // The game scene's input pump: while input is enabled it drives the touch view every frame, so
-// the tools hear touches only then, and it raises "LEVEL_PART_FIRST_TOUCH_EVENT" once per part.
+// the tools hear touches only then (and only touches that began while it was enabled), and it
+// raises "LEVEL_PART_FIRST_TOUCH_EVENT" once per part.
 // On the marker overlay it draws the pointer's ray, which the main camera sees end-on as a dot.
 class Controller : public engine::Component, public Vorn::GizmoDrawer {
  public:
@@ -53,6 +54,7 @@ class Controller : public engine::Component, public Vorn::GizmoDrawer {
   int _targetlayer = ~0;
   bool _isActive = false;
   bool _isFirstTouchEventSent = false;
+  bool _touchIsHeard = false;
   engine::Signal<>::Token _pressToken = 0;
 };
 

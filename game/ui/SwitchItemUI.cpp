@@ -5,7 +5,12 @@
 #include "engine/services/Log.h"
 #include "game/events/Events.h"
 #include "framework/extensions/VornExtensions.h"
+#include "game/items/ItemPlatform.h"
+#include "game/level/Gate.h"
+#include "game/level/GameplayManager.h"
+#include "game/level/Level.h"
 #include "game/level/LevelManager.h"
+#include "game/level/LevelPart.h"
 
 namespace VornCore {
 
@@ -85,9 +90,24 @@ void SwitchItemUI::onSlotsEmpty(engine::Object*, Vorn::Event<Vorn::ObjectPayload
   hide();
 }
 
+bool SwitchItemUI::offersAnotherTool(const Level* level) {
+  LevelPart* part = level ? level->levelPart() : nullptr;
+  Gate* gate = part ? part->gateController() : nullptr;
+  ItemPlatform* platform = gate ? gate->itemPlatform() : nullptr;
+  return !platform || platform->itemsOnSlots();
+}
+
+// A part may start with a single tool, which never reports a last tool left: the supply itself
+// says whether the button has anything to switch to.
+void SwitchItemUI::partStarted(const Level* level) {
+  _lastItemLeft = !offersAnotherTool(level);
+  if (_lastItemLeft) hide();
+  else show();
+}
+
 void SwitchItemUI::onTransitionOff(engine::Object*, Vorn::Event<Vorn::ObjectPayload>&) {
-  _lastItemLeft = false;
-  show();
+  GameplayManager* gameplay = GameplayManager::instance();
+  partStarted(gameplay ? gameplay->level() : nullptr);
 }
 
 void SwitchItemUI::onMouseUp(engine::Object*, Vorn::Event<Vorn::ObjectPayload>&) {
@@ -103,7 +123,8 @@ void SwitchItemUI::lastItemLeft() {
   });
 }
 
-void SwitchItemUI::onLevelLoaded(engine::Object*, Vorn::Event<Vorn::ObjectPayload>&) {
+void SwitchItemUI::onLevelLoaded(engine::Object*, Vorn::Event<Vorn::ObjectPayload>& loaded) {
+  partStarted(dynamic_cast<const Level*>(loaded.data().get()));
   LevelManager* levels = LevelManager::instance();
   if (!levels) {
     engine::Log::error("[SwitchItemUI] no level manager: the hint level is not checked");

@@ -12,10 +12,13 @@
 #include "game/ui/HintBubble.h"
 #include "game/ui/RotaterUI.h"
 
+class Level;
+
 namespace VornCore {
 
 // Asks the item platform to swap the selected tool with the next one. Hidden while a tool is
-// held, during the move to the next part and once no tool is left to switch to.
+// held, during the move to the next part and whenever the part's supply holds no other tool
+// (from the part's start).
 class SwitchItemUI : public engine::Component {
  public:
   void show();
@@ -39,6 +42,9 @@ class SwitchItemUI : public engine::Component {
  private:
   HintBubble::Timings hintTimings() const { return {_showDelay, _showHintDuration, _hideDelay, _hideDuration}; }
   void lastItemLeft();
+  // Whether the level's active part offers a tool besides the one up; true when that is unknown.
+  static bool offersAnotherTool(const Level* level);
+  void partStarted(const Level* level);
   void onSlotsEmpty(engine::Object*, Vorn::Event<Vorn::ObjectPayload>&);
   void onTransitionOn(engine::Object*, Vorn::Event<Vorn::ObjectPayload>&) { hide(); }
   void onTransitionOff(engine::Object*, Vorn::Event<Vorn::ObjectPayload>&);

@@ -194,6 +194,28 @@ TEST(DirectionalDrillTest, EightDirectionsAndChildRunDots) {
   }
 }
 
+// The way a directional drill digs shows on it: its picture points there on the platform and
+// all through its flight (it is thrown without a spin).
+TEST_F(ThrownItemTest, TheDirectionalDrillsPicturePointsTheWayItDigs) {
+  for (const char* name : {"DirectionalDrillBottomLeft", "DirectionalDrillBottomRight"}) {
+    SCOPED_TRACE(name);
+    auto* drill = toolOf<VornCore::DirectionalDrillItem>(platformWith({name}, *terrain));
+    engine::Transform* model = drill->transform().find("Model");
+    ASSERT_NE(model, nullptr);
+    const engine::Vector3 way = drill->childDirection();
+    EXPECT_LT(way.y, -0.5f) << "it digs downwards";
+    test::expectNear(model->up(), way, 1e-4f);
+    aimAndRelease({0.f, 300.f});
+    ASSERT_TRUE(drill->isExecuted()) << "thrown";
+    for (int i = 0; i < 8 && drill->gameObject().activeSelf(); ++i) {
+      test::expectNear(model->up(), way, 1e-4f);
+      frames(1);
+    }
+    runtime.destroy(&drill->gameObject());
+    frames(1);
+  }
+}
+
 // Through touches: the directional drill lands on its marker, carves its circle there and its
 // child drill digs 4 units straight up from the same point.
 TEST_F(ThrownItemTest, DirectionalDrillHandsOverToItsChildDrill) {
