@@ -11,9 +11,9 @@ class DataFolder;
 
 // Appends each report as one JSON line to "analytics.jsonl" in the data folder, so a desktop
 // run leaves a readable trace of what a phone would have sent. The file is owner-only (one that
-// others may read is tightened at the first report) and never written through a link: when the
-// name holds a link, a file with other hard links or anything but a regular file, that is logged
-// once and the run's reports are dropped.
+// others may read is tightened once a report went in) and never written through a link: when
+// the name holds a link, a file with other hard links or anything but a regular file, that is
+// logged once and the run's reports are dropped.
 class JsonlAnalyticsBackend : public AnalyticsBackend {
  public:
   static constexpr const char* kFileName = "analytics.jsonl";
@@ -25,7 +25,7 @@ class JsonlAnalyticsBackend : public AnalyticsBackend {
 
  private:
   std::optional<std::filesystem::path> _file;
-  bool _checked = false;  // its permissions, at the first report
+  bool _checked = false;  // its permissions, at the first report written
   bool _failureLogged = false;
   bool _dropped = false;
 };

@@ -195,6 +195,7 @@ bool GameApp::start() {
 }
 
 bool GameApp::step() {
+  if (_brokenScene) return false;  // the run has ended
   std::vector<engine::InputEvent> pumped;
   if (_window) {
     engine::PumpedEvents events = _window->pumpEvents();
@@ -268,7 +269,8 @@ int GameApp::run() {
 void GameApp::reportBrokenScene(const std::string& line) {
   engine::Log::error(line);
   // A player may have no terminal to read the log in.
-  if (_window && !_window->headless()) _window->showError("Digfall cannot go on", _brokenScene->firstError.empty() ? line : _brokenScene->firstError);
+  if (_window && !_window->headless())
+    _window->showError("Digfall cannot go on", _brokenScene->firstError.empty() ? line : _brokenScene->firstError);
 }
 
 void GameApp::quit() {
