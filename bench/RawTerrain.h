@@ -1,8 +1,8 @@
 #pragma once
 
 // The raw side of the benchmarks that dig: the Clipper differences a clip makes, recorded from
-// our terrain before it cuts and replayed, and raw Box2D bodies mirroring our world's edges,
-// made again when ours change.
+// our terrain before it cuts and replayed, raw Box2D bodies mirroring our world's edges, made
+// again when ours change, and raw balls as our Rigidbody2D makes them.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/physics2d/PhysicsMaterial2D.h"
@@ -60,7 +61,13 @@ class RawEdges {
   // Our bodies whose edges differ from what was mirrored last (all of them at first).
   std::vector<Change> changes(b2World& ours) {
     std::vector<Change> found;
-    for (const b2Body* body = ours.GetBodyList(); body; body = body->GetNext()) {
+    // Oldest first (Box2D lists the newest first), so the raw bodies are made in the order ours
+    // were and the broad phase pairs their edges with the balls in the same order: the worlds
+    // step alike.
+    std::vector<const b2Body*> bodies;
+    for (const b2Body* body = ours.GetBodyList(); body; body = body->GetNext()) bodies.push_back(body);
+    std::reverse(bodies.begin(), bodies.end());
+    for (const b2Body* body : bodies) {
       if (body->GetType() != b2_staticBody) continue;
       Change change{body, {}};
       for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
@@ -76,14 +83,26 @@ class RawEdges {
         found.push_back(std::move(change));
       }
     }
+    // Bodies of ours that are gone, with no edges.
+    const std::unordered_set<const b2Body*> present(bodies.begin(), bodies.end());
+    for (auto it = _edges.begin(); it != _edges.end();) {
+      if (present.contains(it->first)) {
+        ++it;
+        continue;
+      }
+      found.push_back({it->first, {}});
+      it = _edges.erase(it);
+    }
     return found;
   }
 
-  // Makes the changed bodies again.
+  // Makes the changed bodies again (those left without edges not at all).
   void apply(b2World& world, const std::vector<Change>& changes) {
     for (const Change& change : changes) {
       b2Body*& body = _bodies[change.ours];
       if (body) world.DestroyBody(body);
+      body = nullptr;
+      if (change.edges.empty()) continue;
       b2BodyDef def;
       body = world.CreateBody(&def);
       for (const b2EdgeShape& edge : change.edges) {
@@ -99,5 +118,28 @@ class RawEdges {
   std::unordered_map<const b2Body*, std::vector<b2EdgeShape>> _edges;
   std::unordered_map<const b2Body*, b2Body*> _bodies;
 };
+
+// A dynamic circle as our Rigidbody2D and CircleCollider2D make one by default: mass 1, angular
+// drag 0.05, the default friction.
+inline b2Body* addRawBall(b2World& world, b2Vec2 at, float radius) {
+  b2BodyDef def;
+  def.type = b2_dynamicBody;
+  def.position = at;
+  def.angularDamping = 0.05f;
+  b2Body* body = world.CreateBody(&def);
+  b2CircleShape circle;
+  circle.m_radius = radius;
+  b2FixtureDef fixture;
+  fixture.shape = &circle;
+  fixture.density = 1.f;
+  fixture.friction = engine::PhysicsMaterial2D{}.friction;
+  body->CreateFixture(&fixture);
+  b2MassData mass;
+  body->GetMassData(&mass);
+  mass.I /= mass.mass;
+  mass.mass = 1.f;
+  body->SetMassData(&mass);
+  return body;
+}
 
 }  // namespace bench

@@ -1,12 +1,19 @@
 // A drill digging a 10-unit tunnel through a 10 x 20 terrain under 300 resting balls: per physics
 // step, the tool's sweep (clip and block rebuild) plus the Box2D step, against the raw polygon
-// differences of the same clips plus a raw Box2D step of the same balls on the same edges. Every
-// iteration starts both sides from the same fresh start and runs them in turn: engine_ms and
-// raw_ms per dig, their ratio, and each side's contacts at the end.
+// differences of the same clips, the raw edge bodies made again from the edges our terrain ended
+// each step with, plus a raw Box2D step of the same balls. Every iteration starts both sides from
+// the same fresh start and runs them in turn: engine_ms and raw_ms per dig, their ratio, each
+// side's contacts at the end, and apart_m, the farthest a ball lies from its raw twin then.
+// The two sides step the same world: the same edges made in the same order, the same balls made
+// the same way, so both end with the same contacts and apart_m reads 0. They differ in how a cut
+// reaches the edges: the raw side makes each changed edge body whole again, ours replaces only
+// the fixtures that changed and wakes the bodies near them.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <polyclipping/clipper.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -40,6 +47,7 @@ struct World {
   engine::GameObject* drill = nullptr;
   VornCore::ClipShapes clips;
   VornCore::DrillFlight flight;
+  std::vector<engine::Rigidbody2D*> balls;
 
   World() {
     {
@@ -52,13 +60,16 @@ struct World {
       terrain->simplifyEpsilonPercent = 1.f;
     }
     terrain->initialize();
+    // Each ball built in one batch, so its collider is made once, on its body, at its radius, as
+    // the raw twin's is.
     for (int i = 0; i < kBalls; ++i) {
+      engine::SceneRuntime::ActivationBatch batch(runtime);
       engine::GameObject* ball = runtime.createObject("Ball");
       ball->setLayer(14);
       engine::Vector2 p = ballPosition(i);
       ball->transform().setPosition({p.x, p.y, 0.f});
+      balls.push_back(ball->addComponent<engine::Rigidbody2D>());
       ball->addComponent<engine::CircleCollider2D>()->setRadius(kBallRadius);
-      ball->addComponent<engine::Rigidbody2D>();
     }
     // Let the balls come to rest on the terrain's top.
     for (int i = 0; i < 150; ++i) physics.physicsStep(kStep);
@@ -74,11 +85,17 @@ struct World {
   }
 };
 
-// The clips of each step of a dig.
-using Recorded = std::vector<std::vector<bench::RecordedClip>>;
+// What a dig did at each step, for the raw side to do again: the differences of its clips (the
+// blocks' polygons before they were cut) and the edge bodies that changed in our world after it.
+struct Recording {
+  bench::RawEdges mirror;                       // what our edges were at the last step
+  std::vector<bench::RawEdges::Change> ground;  // the untouched ground's edges
+  std::vector<std::vector<bench::RecordedClip>> clips;
+  std::vector<std::vector<bench::RawEdges::Change>> edges;
+};
 
 // The tool's own step until it arrives; returns the steps.
-int dig(World& w, Recorded* rec) {
+int dig(World& w, Recording* rec) {
   int steps = 0;
   bool arrived = false;
   while (!arrived) {
@@ -88,69 +105,75 @@ int dig(World& w, Recorded* rec) {
       engine::Vector3 p = w.drill->transform().position();
       w.drill->transform().setPosition(p + engine::Vector3{0.f, 0.2f, 0.f});
       w.clips.forceBuildVertices();
-      std::vector<bench::RecordedClip>& step = rec->emplace_back();
+      std::vector<bench::RecordedClip>& step = rec->clips.emplace_back();
       for (const auto& c : w.clips.automatic()) step.push_back(bench::record(*w.terrain, *c));
       w.drill->transform().setPosition(p);
     }
     arrived = w.flight.step(w.drill->transform(), 10.f, kStep, w.clips, "Drill");
     w.physics.physicsStep(kStep);
+    if (rec) rec->edges.push_back(rec->mirror.changes(w.physics.world().world));
     ++steps;
   }
   return steps;
 }
 
-// The same balls on the terrain's outlines as chains, in a bare Box2D world.
-std::unique_ptr<b2World> rawWorld(const World& w) {
-  auto world = std::make_unique<b2World>(b2Vec2(0.f, -9.81f));
-  b2BodyDef ground;
-  b2Body* g = world->CreateBody(&ground);
-  for (const auto& block : w.terrain->blocks())
-    for (const auto& polygon : block->Polygons()) {
-      std::vector<b2Vec2> points;
-      for (const auto& p : polygon) points.emplace_back(float(p.X) / 1e5f, float(p.Y) / 1e5f);
-      if (points.size() < 3) continue;
-      b2ChainShape chain;
-      chain.CreateLoop(points.data(), int(points.size()));
-      g->CreateFixture(&chain, 0.f);
+// The same balls on the same edges in a bare Box2D world, settled as ours were.
+struct RawSide {
+  b2World world{b2Vec2(0.f, -9.81f)};
+  bench::RawEdges edges;
+  std::vector<b2Body*> balls;
+
+  explicit RawSide(const Recording& rec) {
+    edges.apply(world, rec.ground);
+    for (int i = 0; i < kBalls; ++i) {
+      engine::Vector2 p = ballPosition(i);
+      balls.push_back(bench::addRawBall(world, b2Vec2(p.x, p.y), kBallRadius));
     }
-  for (int i = 0; i < kBalls; ++i) {
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    engine::Vector2 p = ballPosition(i);
-    def.position.Set(p.x, p.y);
-    b2CircleShape circle;
-    circle.m_radius = kBallRadius;
-    world->CreateBody(&def)->CreateFixture(&circle, 1.f);
+    for (int i = 0; i < 150; ++i) step();
   }
-  for (int i = 0; i < 150; ++i) world->Step(kStep, 8, 3);
-  return world;
-}
+  void step() { world.Step(kStep, engine::Physics2D::kVelocityIterations, engine::Physics2D::kPositionIterations); }
+
+  // How far the farthest ball lies from its twin in ours.
+  float apart(const World& ours) const {
+    float most = 0.f;
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+      engine::Vector2 e = ours.balls[i]->position();
+      b2Vec2 r = balls[i]->GetPosition();
+      most = std::max(most, std::hypot(e.x - r.x, e.y - r.y));
+    }
+    return most;
+  }
+};
 
 void DrillTunnel(benchmark::State& state) {
-  // The clips a dig makes, the same from every fresh start.
-  Recorded clips;
+  // What a dig does, the same from every fresh start.
+  Recording rec;
   {
     World w;
-    dig(w, &clips);
+    rec.ground = rec.mirror.changes(w.physics.world().world);
+    dig(w, &rec);
   }
   bench::SideBySide timing;
   int steps = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto w = std::make_unique<World>();
-    std::unique_ptr<b2World> raw = rawWorld(*w);
+    auto raw = std::make_unique<RawSide>(rec);
     state.ResumeTiming();
     timing.engine([&] { steps = dig(*w, nullptr); });
     timing.raw([&] {
-      for (const std::vector<bench::RecordedClip>& step : clips) {
-        for (const bench::RecordedClip& clip : step) bench::replay(clip);
-        raw->Step(kStep, 8, 3);
+      for (std::size_t i = 0; i < rec.clips.size(); ++i) {
+        for (const bench::RecordedClip& clip : rec.clips[i]) bench::replay(clip);
+        raw->edges.apply(raw->world, rec.edges[i]);
+        raw->step();
       }
     });
     state.PauseTiming();
     state.counters["engine_contacts"] = w->physics.world().world.GetContactCount();
-    state.counters["raw_contacts"] = raw->GetContactCount();
+    state.counters["raw_contacts"] = raw->world.GetContactCount();
+    state.counters["apart_m"] = raw->apart(*w);
     w.reset();
+    raw.reset();
     state.ResumeTiming();
   }
   state.counters["steps"] = steps;

@@ -2,20 +2,27 @@
 // main menu's Play button to "LEVEL_LOADED" (cold: content, pictures and templates read for the
 // first time; it is the first benchmark here, and only a process's first run of it is cold).
 // Load: "Game Scene" loaded again until "LEVEL_LOADED" (the scene's objects, the game manager's
-// start, the level and its parts built: warm). Busiest part: the
-// level part of the content with the most balls, every ball out and a drill digging; one whole
-// frame without drawing, then the same frame's drawing alone.
+// start, the level and its parts built: warm). Busiest part: a part alone as level 1, every ball
+// out and a drill digging; one whole frame without drawing, then the same frame's drawing alone.
+// The part is the busiest of those today's levels play, measured at the start of the run: each
+// through the same frames, the one whose balls (then 2D bodies) peak highest.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/input/InputEvent.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/internal/Box2DWorld.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneRuntime.h"
@@ -43,54 +50,41 @@ class LoadWatch : public engine::Component {
   void onLoaded(engine::Object*, Vorn::Event<Vorn::ObjectPayload>&) { ++loads; }
 };
 
-// The part template with the most balls in its generators (then the most gates and obstacles).
-std::string busiestPart() {
-  std::string best;
-  long bestScore = -1;
-  for (const auto& entry : std::filesystem::directory_iterator(DIGFALL_CONTENT_DIR "/templates/levels")) {
-    std::ifstream in(entry.path());
-    nlohmann::json part = nlohmann::json::parse(in, nullptr, false);
-    if (part.is_discarded() || entry.path().filename().string().find("_Floor") == std::string::npos) continue;
-    long balls = 0, pieces = 0;
-    auto walk = [&](auto&& self, const nlohmann::json& node) -> void {
-      std::string from = node.value("template", "");
-      if (from == "templates/BallGenerator.json") {
-        long count = 20;
-        for (const auto& c : node.value("components", nlohmann::json::array()))
-          if (c.contains("fields") && c["fields"].contains("_ballCount")) count = c["fields"]["_ballCount"].get<long>();
-        balls += count;
-      } else if (!from.empty() && from != "templates/LevelPart.json") {
-        ++pieces;
-      }
-      for (const auto& child : node.value("children", nlohmann::json::array())) self(self, child);
-    };
-    for (const auto& object : part.value("objects", nlohmann::json::array())) walk(walk, object);
-    long score = balls * 100 + pieces;
-    if (score > bestScore) {
-      bestScore = score;
-      best = "templates/levels/" + entry.path().filename().string();
-    }
-  }
-  return best;
-}
-
-// The numbered level with the most parts ("LevelNN.json"), 1 when none has more than one.
-int levelWithMostParts() {
-  int best = 1;
-  std::size_t mostParts = 1;
+// The numbered levels ("LevelNN.json") by number, each with its parts' records.
+std::map<int, nlohmann::json> numberedLevels() {
+  std::map<int, nlohmann::json> levels;
   for (const auto& entry : std::filesystem::directory_iterator(DIGFALL_CONTENT_DIR "/data/levels")) {
     std::string name = entry.path().stem().string();
     if (name.rfind("Level", 0) != 0 || name.size() <= 5) continue;
     std::ifstream in(entry.path());
     nlohmann::json level = nlohmann::json::parse(in, nullptr, false);
     if (level.is_discarded()) continue;
-    std::size_t parts =
-        level.value("fields", nlohmann::json::object()).value("levelDatas", nlohmann::json::array()).size();
-    if (parts > mostParts) {
-      mostParts = parts;
-      best = std::atoi(name.c_str() + 5);
-    }
+    levels[std::atoi(name.c_str() + 5)] =
+        level.value("fields", nlohmann::json::object()).value("levelDatas", nlohmann::json::array());
   }
+  return levels;
+}
+
+// Every part the numbered levels play, once each, in level order.
+std::vector<std::string> levelParts() {
+  std::vector<std::string> parts;
+  for (const auto& [number, records] : numberedLevels())
+    for (const auto& record : records) {
+      std::string part = record.value("levelPartPrefab", "");
+      if (!part.empty() && std::find(parts.begin(), parts.end(), part) == parts.end()) parts.push_back(part);
+    }
+  return parts;
+}
+
+// The numbered level with the most parts, 1 when none has more than one.
+int levelWithMostParts() {
+  int best = 1;
+  std::size_t mostParts = 1;
+  for (const auto& [number, records] : numberedLevels())
+    if (records.size() > mostParts) {
+      mostParts = records.size();
+      best = number;
+    }
   return best;
 }
 
@@ -117,19 +111,34 @@ struct Game {
       app.reset();
       return;
     }
-    if (!partTemplate.empty()) {
-      nlohmann::json record = {{"doorHealth", 1000000},
-                               {"minimumNumberOfBallsFactor", 1},
-                               {"levelPartPrefab", partTemplate},
-                               {"itemsSO", {"data/items/Drill.json"}}};
-      auto levelOne = app->assets().load<VornCore::LevelSO>("data/levels/Level01.json");
-      if (levelOne) engine::setField(*levelOne, "levelDatas", nlohmann::json::array({record}), &app->assets());
-    }
+    if (!partTemplate.empty()) usePart(partTemplate);
     watch = app->runtime().createObject("LoadWatch")->addComponent<LoadWatch>();
     watch->listen();
     for (int i = 0; i < (play ? 1200 : 150) && watch->loads == 0; ++i) app->step();
   }
   bool ready() const { return app && watch && watch->loads > 0; }
+
+  // Level 1 from now on: that one part, with a drill and a door that neither breaks nor fails the level.
+  void usePart(const std::string& partTemplate) {
+    nlohmann::json record = {{"doorHealth", 1000000},
+                             {"minimumNumberOfBallsFactor", 1},
+                             {"levelPartPrefab", partTemplate},
+                             {"itemsSO", {"data/items/Drill.json"}}};
+    auto levelOne = app->assets().load<VornCore::LevelSO>("data/levels/Level01.json");
+    if (levelOne) engine::setField(*levelOne, "levelDatas", nlohmann::json::array({record}), &app->assets());
+  }
+  void unloadLevel() {
+    engine::SceneRuntime& runtime = app->runtime();
+    auto unload = runtime.unloadSceneAsync(runtime.findScene(kGameScene));
+    while (unload && !unload->isDone()) app->step();
+  }
+  // "Game Scene" loaded again, until "LEVEL_LOADED".
+  void loadLevel() {
+    engine::SceneRuntime& runtime = app->runtime();
+    const int loads = watch->loads;
+    runtime.setActiveScene(runtime.loadScene(kGameScene, engine::LoadSceneMode::Additive));
+    while (watch->loads == loads) app->step();
+  }
 
   // A player's drag from the drill on its platform straight up, held past the minimum hold, released.
   void digUp() {
@@ -168,34 +177,71 @@ void LevelLoad(benchmark::State& state) {
     state.SkipWithError("the game did not reach its level");
     return;
   }
-  engine::SceneRuntime& runtime = game.app->runtime();
   for (auto _ : state) {
     state.PauseTiming();
-    auto unload = runtime.unloadSceneAsync(runtime.findScene(kGameScene));
-    while (unload && !unload->isDone()) game.app->step();
-    int loads = game.watch->loads;
+    game.unloadLevel();
     state.ResumeTiming();
-    runtime.setActiveScene(runtime.loadScene(kGameScene, engine::LoadSceneMode::Additive));
-    while (game.watch->loads == loads) game.app->step();
+    game.loadLevel();
   }
 }
 
 // Every ball out and the drill just released: the frames are measured while it digs its way up
 // (at 10 units a second it is still in the ground after this many frames).
+constexpr int kSpawnFrames = 120;  // every generator has spawned its balls
 constexpr int kDiggingFrames = 60;
 
+void startDigging(Game& game) {
+  for (int i = 0; i < kSpawnFrames; ++i) game.app->step();
+  game.digUp();
+}
+
+// The most a part held over the measured frames: balls, and 2D bodies (balls, terrain edges,
+// gates, obstacles, the door).
+struct PartLoad {
+  std::string part;
+  int balls = 0;
+  int bodies = 0;
+};
+
+// Each part today's levels play, as level 1 in one game, through the frames measured below; the
+// busiest holds the most balls at its peak, then the most bodies.
+PartLoad busiestPart() {
+  const std::vector<std::string> parts = levelParts();
+  PartLoad busiest;
+  if (parts.empty()) return busiest;
+  Game game(1, parts.front());
+  if (!game.ready()) return busiest;
+  for (const std::string& part : parts) {
+    if (part != parts.front()) {
+      game.unloadLevel();
+      game.usePart(part);
+      game.loadLevel();
+    }
+    startDigging(game);
+    PartLoad load{part};
+    for (int i = 0; i < kDiggingFrames; ++i) {
+      game.app->step();
+      if (VornCore::BallManager* balls = VornCore::BallManager::instance())
+        load.balls = std::max(load.balls, balls->currentBallCount());
+      if (engine::Physics2D* physics = engine::Physics2D::current())
+        load.bodies = std::max(load.bodies, physics->world().world.GetBodyCount());
+    }
+    if (std::tie(load.balls, load.bodies) > std::tie(busiest.balls, busiest.bodies)) busiest = load;
+  }
+  return busiest;
+}
+
 std::unique_ptr<Game> busyGame(benchmark::State& state) {
-  static const std::string part = busiestPart();
-  auto game = std::make_unique<Game>(1, part);
-  if (!game->ready()) {
+  static const PartLoad busiest = busiestPart();
+  auto game = std::make_unique<Game>(1, busiest.part);
+  if (busiest.part.empty() || !game->ready()) {
     state.SkipWithError("the busiest part did not load");
     return nullptr;
   }
-  for (int i = 0; i < 120; ++i) game->app->step();  // every generator has spawned its balls
-  game->digUp();
-  state.SetLabel(part);
-  if (VornCore::BallManager* balls = VornCore::BallManager::instance())
-    state.counters["balls"] = balls->currentBallCount();
+  startDigging(*game);
+  state.SetLabel(busiest.part);
+  state.counters["peak_balls"] = busiest.balls;
+  state.counters["peak_bodies"] = busiest.bodies;
   return game;
 }
 

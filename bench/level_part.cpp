@@ -1,7 +1,7 @@
 // A level part in play: 500 balls falling through a multiplier gate and coming to rest in a hall
-// dug into the part, with the part's door and a saw beside the hall. Each benchmark builds the
-// scene afresh (the same state every time: the game's runs repeat exactly) and runs kSteps from
-// it. PhysicsStep steps our world (the Box2D step plus transform sync and the contact notices
+// dug into the part, with the part's door, its platform offering a drill, and a saw beside the
+// hall. Each benchmark builds the scene afresh (the same state every time: the game's runs repeat
+// exactly) and runs kSteps from it. PhysicsStep steps our world (the Box2D step plus transform sync and the contact notices
 // delivered to balls, gates, the door and the obstacles) and, in turn, a raw Box2D world holding
 // copies of the same bodies and shapes taken at the start: raw_us, engine_us and their ratio.
 // WholeFrameWithoutDrawing is the whole frame from the same start.
@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "engine/physics2d/internal/Box2DWorld.h"
+#include "game/data/ItemSO.h"
 #include "game/level/Gate.h"
 #include "game/level/LevelPart.h"
 #include "game/level/MultiplierGate.h"
@@ -40,6 +41,7 @@ struct Scene {
     for (auto* gate : object->getComponentsInChildren<VornCore::MultiplierGate>(true)) engine::setField(*gate, "_value", 1);
     VornCore::LevelPartData data;
     data.doorHealth = 1000000;
+    data.itemsSO = {world.assets.load<VornCore::ItemSO>("data/items/Drill.json")};  // a part offers tools
     part->initialize(0, 0.f, data);
     part->activate();
     part->onTransitionComplete();

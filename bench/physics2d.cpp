@@ -51,26 +51,7 @@ struct RawWorld {
     box.SetAsBox(size.x * 0.5f, size.y * 0.5f, b2Vec2(center.x, center.y), 0.f);
     addStatic(box);
   }
-  void addBall(engine::Vector2 at) {
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.position.Set(at.x, at.y);
-    def.angularDamping = 0.05f;
-    b2Body* body = world.CreateBody(&def);
-    b2CircleShape circle;
-    circle.m_radius = kBallRadius;
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.density = 1.f;
-    fixture.friction = kFriction;
-    body->CreateFixture(&fixture);
-    b2MassData mass;
-    body->GetMassData(&mass);
-    mass.I /= mass.mass;
-    mass.mass = 1.f;
-    body->SetMassData(&mass);
-    balls.push_back(body);
-  }
+  void addBall(engine::Vector2 at) { balls.push_back(bench::addRawBall(world, b2Vec2(at.x, at.y), kBallRadius)); }
   void step() { world.Step(kStep, engine::Physics2D::kVelocityIterations, engine::Physics2D::kPositionIterations); }
   void wakeAll() {
     for (b2Body* b : balls) b->SetAwake(true);

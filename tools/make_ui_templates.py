@@ -19,6 +19,8 @@ WHITE = [1, 1, 1, 1]
 GOLD = [1, 0.85, 0.3, 1]
 DIM = [0, 0, 0, 0.6]
 CLEAR = [1, 1, 1, 0]
+BACKDROP = [0.16, 0.12, 0.1, 1]  # the game camera's background
+HUD_HEIGHT = 170  # the band at the top that the game camera keeps the level part below
 TUTORIAL_LEVELS = 2  # the tutorial levels the game scene's level manager deals before level 1
 CENTRE = 4  # TextAnchor.MiddleCenter
 LEFT = 3  # TextAnchor.MiddleLeft
@@ -205,10 +207,11 @@ def hint(b, caption, pos):
 
 def cancel_zone(b):
     """The zone a held tool is dropped on to cancel it, at the bottom centre, clear of the shake and
-    switch buttons and of where a finger aims (the lower seventh of the screen is free). Its picture
+    switch buttons, of where a finger aims (the lower seventh of the screen is free) and of the
+    door's number just above it, which stays readable while a tool is held. Its picture
     shows only while a tool is held. The touch blocker over it catches presses there until a tool
     is held (no aim starts where the zone will appear), then lets the pointer reach the zone."""
-    zone = b.obj("CancelZone", rect((0, 150), (220, 220), (0.5, 0)), [
+    zone = b.obj("CancelZone", rect((0, 100), (170, 170), (0.5, 0)), [
         image(b, "ButtonCancel"), b.comp("VornCore.CancelUI", _gameStateSO="data/GameStateSO.json")])
     blocker_image = b.comp("Image", color=CLEAR, sprite=sprite("White"))
     blocker = b.obj("TouchBlocker", rect((0, 140), (440, 280), (0.5, 0)), [
@@ -264,7 +267,15 @@ def game_canvas():
                                        _hintPopupCanvasGroup=ref(switch_hint_group)))
     switch_holder = b.obj("Switch", rect((-130, 330), (170, 170), (1, 0)), [], [switch, switch_hint])
 
+    # The band the camera keeps the part below, drawn in the world's backdrop colour over what
+    # leaves the screen at its top (the previous part sliding away, a tool flying high), so the HUD
+    # always reads over a plain ground.
+    top_bar = b.obj("TopBar", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, 0],
+                               "sizeDelta": [0, HUD_HEIGHT]},
+                    [b.comp("Image", color=BACKDROP, sprite=sprite("White"), raycastTarget=False)])
+
     hud = b.obj("HUD", stretch(), [], [
+        top_bar,
         # Between the money counter and the pause button, clear of both; a long title shrinks to fit.
         b.obj("LevelText", rect((0, -95), (340, 110), top), [level_text]),
         stage_bar, money, sound, pause, shake, switch_holder, *cancel_zone(b)])

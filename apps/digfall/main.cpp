@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
   }
   options->appName = kAppName;
   if (options->contentDir.empty()) options->contentDir = DIGFALL_CONTENT_DIR;
-  digfall::GameApp app(*options);
-  return app.run();
+  try {
+    digfall::GameApp app(*options);
+    return app.run();
+  } catch (const digfall::CannotStart&) {
+    return 1;  // the reason is logged
+  }
 }

@@ -1,7 +1,10 @@
 #include "engine/audio/AudioClip.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include <SDL.h>
 
@@ -10,6 +13,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClipCache.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/services/Log.h"
 
 namespace engine {
@@ -17,6 +21,17 @@ namespace {
 
 void reportUnreadable(const std::filesystem::path& file, std::string_view why) {
   Log::error("[AudioClip] cannot read '" + file.string() + "': " + std::string(why));
+}
+
+// The file's bytes, read by us so a FIFO or a device in its place is refused instead of blocking
+// the decoder; empty (logged) otherwise.
+std::optional<std::string> readClipFile(const std::filesystem::path& file) {
+  Result<std::string> bytes = readRegularFile(file, std::size_t(INT_MAX));
+  if (!bytes) {
+    reportUnreadable(file, "it " + bytes.error());
+    return std::nullopt;
+  }
+  return std::move(bytes).value();
 }
 
 // OpenAL takes mono and stereo only.
@@ -52,7 +67,9 @@ std::unique_ptr<AudioClip> AudioClip::fromWavFile(const std::filesystem::path& f
   SDL_AudioSpec wav{};
   Uint8* raw = nullptr;
   Uint32 rawLength = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &wav, &raw, &rawLength)) {
+  std::optional<std::string> encoded = readClipFile(file);
+  if (!encoded) return nullptr;
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(encoded->data(), int(encoded->size())), 1, &wav, &raw, &rawLength)) {
     reportUnreadable(file, SDL_GetError());
     return nullptr;
   }
@@ -85,7 +102,10 @@ std::unique_ptr<AudioClip> AudioClip::fromOggFile(const std::filesystem::path& f
   int channels = 0;
   int frequency = 0;
   short* decoded = nullptr;
-  const int frames = stb_vorbis_decode_filename(file.string().c_str(), &channels, &frequency, &decoded);
+  std::optional<std::string> encoded = readClipFile(file);
+  if (!encoded) return nullptr;
+  const int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(encoded->data()), int(encoded->size()),
+                                              &channels, &frequency, &decoded);
   std::unique_ptr<short, decltype(&std::free)> owned(decoded, &std::free);
   if (frames < 0 || !decoded) {
     reportUnreadable(file, "not an Ogg Vorbis file");

@@ -96,6 +96,12 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
   return opened;
 }
 
+void Window::showError(const std::string& title, const std::string& text) const {
+  if (!_window) return;
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), _window) != 0)
+    Log::warning(std::string("[Window] No message box: ") + SDL_GetError());
+}
+
 void Window::setIcon(const std::filesystem::path& file) {
   std::shared_ptr<Texture> picture = Texture::loadPng(file);
   if (!picture) {

@@ -74,6 +74,9 @@ class Window {
   // False when SDL found no display and fell back to its off-screen or dummy driver: the window
   // exists but nobody can see it or close it.
   bool onDisplay() const;
+  // A message box over the window that waits for the player (nothing when headless), for an
+  // error that ends the run.
+  void showError(const std::string& title, const std::string& text) const;
   // Window size in pixels.
   ScreenSize size() const;
   // The part of the window free of notches and bars: all of it on the desktop.

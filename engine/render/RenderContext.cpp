@@ -27,6 +27,15 @@ using raster::packed;
 using raster::unpacked;
 constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 
+// A texture keeps its modulation from one SDL draw to the next, and SDL's software renderer,
+// turning two triangles into a copy, leaves it at their colour: every draw sets its own, and
+// puts it back to white after, for whatever else draws the texture (the debug GUI).
+void setModulation(SDL_Texture* texture, std::uint32_t rgba) {
+  const SDL_Color c = unpacked(rgba);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+}
+
 // Texture coordinates of a source rect (texture pixels from the bottom) over a whole texture.
 struct UvRect {
   Vector2 min{0.f, 0.f};
@@ -52,6 +61,30 @@ Vector2 rayToEdge(Vector2 centre, Vector2 size, float radians) {
   if (dir.y < -1e-6f) t = std::min(t, -centre.y / dir.y);
   if (t == std::numeric_limits<float>::max()) t = 0.f;
   return centre + dir * t;
+}
+
+// SDL takes a triangle's texels up to its largest texture coordinate on each axis, one less
+// where its corners differ; where all three sit on the picture's far edge it would read past the
+// picture. Such a triangle gets corners of its own in the middle of the last row or column,
+// which SDL and the headless frame both draw from inside the picture, as a GPU clamps to it.
+void keepTexelsInside(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int width, int height) {
+  auto onFarEdge = [](float coordinate, int size) { return int(coordinate * float(size)) == size; };
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    bool alongU = true, alongV = true;
+    for (std::size_t k = i; k < i + 3; ++k) {
+      const SDL_FPoint uv = vertices[std::size_t(indices[k])].tex_coord;
+      alongU = alongU && onFarEdge(uv.x, width);
+      alongV = alongV && onFarEdge(uv.y, height);
+    }
+    if (!alongU && !alongV) continue;
+    for (std::size_t k = i; k < i + 3; ++k) {
+      SDL_Vertex corner = vertices[std::size_t(indices[k])];
+      if (alongU) corner.tex_coord.x = (float(width) - 0.5f) / float(width);
+      if (alongV) corner.tex_coord.y = (float(height) - 0.5f) / float(height);
+      indices[k] = int(vertices.size());
+      vertices.push_back(corner);
+    }
+  }
 }
 
 }  // namespace
@@ -228,16 +261,9 @@ bool RenderContext::Backend::blit(SDL_Texture* texture, const Texture* picture, 
   }
   // Opaque pixels need no blending, and SDL copies them many times faster without it.
   if (opaque) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
-  const SDL_Color c = unpacked(tint);
-  if (modulate) {
-    SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(copy, c.a);
-  }
+  setModulation(copy, modulate ? tint : kWhite);
   SDL_RenderCopy(renderer, copy, &source, &destination);
-  if (modulate) {
-    SDL_SetTextureColorMod(copy, 255, 255, 255);
-    SDL_SetTextureAlphaMod(copy, 255);
-  }
+  if (modulate) setModulation(copy, kWhite);
   if (opaque) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
   return true;
 }
@@ -278,6 +304,7 @@ void RenderContext::Backend::flush(SDL_Texture* texture, const Texture* picture)
   for (const Vertex2D& v : batch)
     sdlVertices.push_back({{v.position.x, h - v.position.y}, toSdl(v.color), {v.uv.x, 1.f - v.uv.y}});
   sdlIndices.assign(batchIndices.begin(), batchIndices.end());
+  if (picture) keepTexelsInside(sdlVertices, sdlIndices, picture->width(), picture->height());
   // Triangles of one colour (plain, or of a blended picture) go straight into the headless
   // frame; other opaque ones to SDL without blending; the rest blended. A picture's triangles
   // go to SDL when two in a row share corners (a cut triangle's fan), which it may take as a
@@ -324,8 +351,10 @@ void RenderContext::Backend::flush(SDL_Texture* texture, const Texture* picture)
                                 picture->height());
     } else {
       SDL_SetRenderDrawBlendMode(renderer, run == Kind::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      if (texture) setModulation(texture, kWhite);  // the corners' colours tint
       SDL_RenderGeometry(renderer, texture, sdlVertices.data(), int(sdlVertices.size()), indices.data(),
                          int(indices.size()));
+      if (texture) setModulation(texture, kWhite);
     }
     start = end;
   }

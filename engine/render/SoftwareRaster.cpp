@@ -220,16 +220,18 @@ void texturedTriangles(const Frame& frame, std::span<const SDL_Vertex> vertices,
     const std::array<const SDL_Vertex*, 3> corners{&vertices[std::size_t(indices[i])],
                                                    &vertices[std::size_t(indices[i + 1])],
                                                    &vertices[std::size_t(indices[i + 2])]};
-    // Texels as SDL takes them: whole ones, the largest coordinate of each axis one less, as it
-    // interpolates up to it included.
+    // Texels as SDL takes them: whole ones, the largest coordinate of each axis one less where
+    // the corners differ, as it interpolates up to it included. Where all three sit on the
+    // picture's far edge, SDL would read past the picture: they take its last row or column,
+    // as they do once RenderContext has moved them there for SDL.
     std::array<Point, 3> texel;
     for (std::size_t k = 0; k < 3; ++k)
       texel[k] = {int(corners[k]->tex_coord.x * float(width)), int(corners[k]->tex_coord.y * float(height))};
     const long long minU = std::min({texel[0].x, texel[1].x, texel[2].x}), maxU = std::max({texel[0].x, texel[1].x, texel[2].x});
     const long long minV = std::min({texel[0].y, texel[1].y, texel[2].y}), maxV = std::max({texel[0].y, texel[1].y, texel[2].y});
     for (Point& t : texel) {
-      if (maxU > minU && t.x == maxU) --t.x;
-      if (maxV > minV && t.y == maxV) --t.y;
+      if ((maxU > minU || maxU >= width) && t.x == maxU) --t.x;
+      if ((maxV > minV || maxV >= height) && t.y == maxV) --t.y;
     }
     // SDL's slow blit of a triangle: the texel modulated by the corners' colour, then blended.
     const std::uint32_t tint = packed(corners[0]->color);

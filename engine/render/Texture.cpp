@@ -3,6 +3,7 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include <climits>
 #include <string>
 
 #include "engine/services/AtomicFile.h"
@@ -38,10 +39,22 @@ bool Texture::setPixels(int width, int height, std::span<const std::uint8_t> rgb
 }
 
 std::shared_ptr<Texture> Texture::loadPng(const std::filesystem::path& file) {
+  // Read by us, so a FIFO or a device in its place is refused instead of blocking stb.
+  Result<std::string> bytes = readRegularFile(file);
+  if (!bytes) {
+    Log::error("Texture: cannot load \"" + file.string() + "\": it " + bytes.error());
+    return nullptr;
+  }
   int width = 0;
   int height = 0;
   int channels = 0;
-  stbi_uc* data = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
+  const std::string& encoded = bytes.value();
+  if (encoded.size() > std::size_t(INT_MAX)) {
+    Log::error("Texture: cannot load \"" + file.string() + "\": it is too large for a picture");
+    return nullptr;
+  }
+  stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()), int(encoded.size()), &width,
+                                        &height, &channels, 4);
   if (!data) {
     Log::error("Texture: cannot load \"" + file.string() + "\": " + stbi_failure_reason());
     return nullptr;

@@ -19,6 +19,9 @@ class Scene {
   bool isLoaded() const { return _loaded; }
   // True when its content had errors (logged): the scene holds what could be built, maybe nothing.
   bool loadedWithErrors() const { return _loadedWithErrors; }
+  // The first error line logged while it was built, for a player who sees no log; empty when
+  // the log level hid it.
+  const std::string& firstError() const { return _firstError; }
   const std::vector<GameObject*>& rootObjects() const { return _roots; }
 
  private:
@@ -29,6 +32,7 @@ class Scene {
   std::string _name;
   bool _loaded = false;
   bool _loadedWithErrors = false;
+  std::string _firstError;
   std::vector<GameObject*> _roots;
 };
 

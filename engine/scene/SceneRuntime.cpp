@@ -325,10 +325,18 @@ Scene* SceneRuntime::buildScene(std::string_view name) {
   {
     ActivationBatch batch(*this);
     Scene* previousTarget = std::exchange(_buildTarget, scene);
+    Log::Capture lines;
     bool built = _source->build(*this, *scene);
     _buildTarget = previousTarget;
     scene->_loadedWithErrors = !built;
-    if (!built) Log::error("[SceneRuntime::loadScene] scene '" + std::string(name) + "' loaded with errors");
+    if (!built) {
+      Log::error("[SceneRuntime::loadScene] scene '" + std::string(name) + "' loaded with errors");
+      for (const LogEntry& line : lines.lines()) {
+        if (line.level != LogLevel::Error) continue;
+        scene->_firstError = line.text;
+        break;
+      }
+    }
   }
   return scene;
 }

@@ -18,6 +18,15 @@ std::string readableName(const std::type_info& type) {
   return status == 0 && name ? name.get() : type.name();
 }
 
+// What was found, for a line that says so where something else belongs.
+std::string found(const nlohmann::json& value) {
+  if (value.is_string()) return "a string";
+  if (value.is_number()) return "the number " + value.dump();
+  if (value.is_boolean() || value.is_null()) return value.dump();
+  if (value.is_array()) return "a list";
+  return "an object";
+}
+
 }  // namespace
 
 JsonReader::JsonReader(const nlohmann::json& fields, ContentContext context, RefResolver* resolver, RefMode refMode)
@@ -33,7 +42,7 @@ bool JsonReader::enterMember(std::string_view name) {
 }
 
 void JsonReader::boolean(bool& v) {
-  if (!_current->is_boolean()) fail("expected true or false");
+  if (!_current->is_boolean()) fail(found(*_current) + " where true or false belongs");
   v = _current->get<bool>();
 }
 
@@ -44,7 +53,7 @@ void JsonReader::integer(std::int64_t& v, std::int64_t min, std::int64_t max) {
     if (std::trunc(value) == value && (value < double(min) || value > double(max)))
       fail("number " + _current->dump() + " is out of range");
   }
-  if (!_current->is_number_integer()) fail("expected a whole number");
+  if (!_current->is_number_integer()) fail(found(*_current) + " where a whole number belongs");
   bool fits = false;
   if (_current->is_number_unsigned()) {
     auto value = _current->get<std::uint64_t>();
@@ -57,19 +66,19 @@ void JsonReader::integer(std::int64_t& v, std::int64_t min, std::int64_t max) {
 }
 
 void JsonReader::number(float& v) {
-  if (!_current->is_number()) fail("expected a number");
+  if (!_current->is_number()) fail(found(*_current) + " where a number belongs");
   auto value = json_values::readFloat(*_current);
   if (!value) fail("number " + _current->dump() + " is out of range");
   v = *value;
 }
 
 void JsonReader::number(double& v) {
-  if (!_current->is_number()) fail("expected a number");
+  if (!_current->is_number()) fail(found(*_current) + " where a number belongs");
   v = _current->get<double>();
 }
 
 void JsonReader::text(std::string& v) {
-  if (!_current->is_string()) fail("expected a string");
+  if (!_current->is_string()) fail(found(*_current) + " where a string belongs");
   v = _current->get<std::string>();
 }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <regex>
 #include <system_error>
+#include <utility>
 
 #include "engine/services/Log.h"
 
@@ -81,10 +82,44 @@ std::string kindOf(mode_t mode) {
 // Closes the descriptor on every way out.
 struct FileDescriptor {
   int fd;
+  explicit FileDescriptor(int descriptor) : fd(descriptor) {}
+  FileDescriptor(FileDescriptor&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
+  FileDescriptor& operator=(FileDescriptor&&) = delete;
   ~FileDescriptor() {
     if (fd >= 0) ::close(fd);
   }
 };
+
+// Opens file for reading when it is a regular file (a link to one counts). Non-blocking, so opening
+// a FIFO returns at once and the type check refuses it; a device is refused without a read.
+Result<FileDescriptor> openRegularFile(const fs::path& file, std::size_t maxBytes) {
+  FileDescriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  if (in.fd < 0) {
+    int error = errno;
+    std::error_code ec;
+    if (error == ENOENT && fs::is_symlink(fs::symlink_status(file, ec)))
+      return Failure{"is a link to a file that does not exist"};
+    return Failure{std::string("cannot be opened: ") + std::strerror(error)};
+  }
+  struct stat info {};
+  if (::fstat(in.fd, &info) != 0) return Failure{std::string("cannot be examined: ") + std::strerror(errno)};
+  if (!S_ISREG(info.st_mode)) return Failure{"is " + kindOf(info.st_mode) + ", not a regular file"};
+  if (std::uint64_t(info.st_size) > maxBytes) return Failure{"is larger than " + sizeText(maxBytes)};
+  return in;
+}
+
+// Why a new file may not take target's place: a FIFO, a device, a socket or a folder is there,
+// or a link where links are refused. Never follows a link.
+std::optional<std::string> whyNotReplaceable(const fs::path& target, bool refuseLinks) {
+  struct stat info {};
+  if (::lstat(target.c_str(), &info) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    return std::string("cannot be examined: ") + std::strerror(errno);
+  }
+  if (S_ISREG(info.st_mode) || (S_ISLNK(info.st_mode) && !refuseLinks)) return std::nullopt;
+  if (S_ISLNK(info.st_mode)) return std::string("is a link");
+  return "is " + kindOf(info.st_mode) + ", not a regular file";
+}
 
 }  // namespace
 
@@ -112,6 +147,11 @@ int removeStaleTemporaries(const fs::path& folder) {
 }
 
 bool writeAtomically(const fs::path& target, std::string_view bytes, FileAccess access) {
+  // The rename would put a file in place of a FIFO or a device node; a link is replaced, never followed.
+  if (auto why = whyNotReplaceable(target, false)) {
+    Log::error("[AtomicFile] Could not write '" + target.string() + "': it " + *why + "; it is left as it is");
+    return false;
+  }
   const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
   fs::path temp;
   int fd = openTemporary(target, mode, temp);
@@ -151,24 +191,13 @@ bool isMissing(const fs::path& file) {
 }
 
 Result<std::string> readRegularFile(const fs::path& file, std::size_t maxBytes) {
-  // Non-blocking, so opening a FIFO returns at once and the type check below refuses it.
-  FileDescriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-  if (in.fd < 0) {
-    int error = errno;
-    std::error_code ec;
-    if (error == ENOENT && fs::is_symlink(fs::symlink_status(file, ec)))
-      return Failure{"is a link to a file that does not exist"};
-    return Failure{std::string("cannot be opened: ") + std::strerror(error)};
-  }
-  struct stat info {};
-  if (::fstat(in.fd, &info) != 0) return Failure{std::string("cannot be examined: ") + std::strerror(errno)};
-  if (!S_ISREG(info.st_mode)) return Failure{"is " + kindOf(info.st_mode) + ", not a regular file"};
+  auto in = openRegularFile(file, maxBytes);
+  if (!in) return Failure{in.error()};
   const std::string tooLarge = "is larger than " + sizeText(maxBytes);
-  if (std::uint64_t(info.st_size) > maxBytes) return Failure{tooLarge};
   std::string bytes;
   char buffer[65536];
   for (;;) {
-    ssize_t n = ::read(in.fd, buffer, sizeof buffer);
+    ssize_t n = ::read(in.value().fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return Failure{std::string("cannot be read: ") + std::strerror(errno)};
     if (n == 0) return bytes;
@@ -178,6 +207,14 @@ Result<std::string> readRegularFile(const fs::path& file, std::size_t maxBytes) 
   }
 }
 
+std::optional<std::string> whyNotRegularFile(const fs::path& file) {
+  auto in = openRegularFile(file, SIZE_MAX);
+  if (in) return std::nullopt;
+  return in.error();
+}
+
+std::optional<std::string> whyNotNewOrRegularFile(const fs::path& target) { return whyNotReplaceable(target, true); }
+
 std::optional<std::string> readFile(const fs::path& file) {
   if (isMissing(file)) return std::nullopt;
   auto bytes = readRegularFile(file);
@@ -186,13 +223,27 @@ std::optional<std::string> readFile(const fs::path& file) {
   return std::nullopt;
 }
 
+void restrictToOwner(const fs::path& file) {
+  FileDescriptor in{::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+  if (in.fd < 0) return;
+  struct stat info {};
+  if (::fstat(in.fd, &info) != 0 || !S_ISREG(info.st_mode) || (info.st_mode & 077) == 0) return;
+  if (::fchmod(in.fd, 0600) == 0) {
+    Log::warning("[AtomicFile] '" + file.string() + "' could be read by other users; it is now readable by its owner only");
+  } else {
+    Log::error("[AtomicFile] '" + file.string() + "' can be read by other users and could not be made owner-only: " +
+               std::strerror(errno));
+  }
+}
+
 AppendOutcome appendLine(const fs::path& file, std::string_view line) {
   // Read access too, for the last byte; non-blocking, so a FIFO or a device never holds the call.
   FileDescriptor out{::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600)};
   if (out.fd < 0) return errno == ELOOP || errno == EISDIR || errno == ENXIO ? AppendOutcome::NotARegularFile : AppendOutcome::Failed;
   struct stat info {};
   if (::fstat(out.fd, &info) != 0) return AppendOutcome::Failed;
-  if (!S_ISREG(info.st_mode)) return AppendOutcome::NotARegularFile;
+  // A hard link shares its contents with a name elsewhere, which must not grow from here.
+  if (!S_ISREG(info.st_mode) || info.st_nlink > 1) return AppendOutcome::NotARegularFile;
   std::string text;
   char last = '\n';
   if (info.st_size > 0 && ::pread(out.fd, &last, 1, info.st_size - 1) != 1) last = '\n';

@@ -17,7 +17,8 @@ enum class FileAccess {
 };
 
 // Writes a temporary file next to the target, syncs it, then renames it over the target, so a
-// crash leaves either the old or the new contents. On any failure the temporary file is removed,
+// crash leaves either the old or the new contents. A link at the target is replaced, never
+// followed; a FIFO, a device or a folder there is refused and left as it is. On any failure the temporary file is removed,
 // the old file stays as it was, an error is logged and the result is false.
 bool writeAtomically(const std::filesystem::path& target, std::string_view bytes,
                      FileAccess access = FileAccess::Shared);
@@ -30,9 +31,21 @@ std::optional<std::string> readFile(const std::filesystem::path& file);
 // refused without reading from it, so nothing blocks or reads for ever.
 Result<std::string> readRegularFile(const std::filesystem::path& file, std::size_t maxBytes = SIZE_MAX);
 
+// Nothing when file is a regular file (a link to one counts), else why not in readRegularFile's
+// words. Never blocks: the check for libraries that open a file by its name.
+std::optional<std::string> whyNotRegularFile(const std::filesystem::path& file);
+
+// Nothing when target is missing or a regular file, else why not ("is a link", "is a FIFO, not a
+// regular file"): for a file a user names, which must not take the place of anything else.
+std::optional<std::string> whyNotNewOrRegularFile(const std::filesystem::path& target);
+
+// Makes a regular file that other users may read or write owner-only (0600), logged as a warning.
+// A link is never followed, and a file that cannot be opened is left to whoever reads it next.
+void restrictToOwner(const std::filesystem::path& file);
+
 enum class AppendOutcome {
   Appended,
-  NotARegularFile,  // a link, a folder, a FIFO ...: left as it is
+  NotARegularFile,  // a link (symbolic or hard), a folder, a FIFO ...: left as it is
   Failed,           // errno tells why
 };
 

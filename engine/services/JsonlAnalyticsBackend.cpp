@@ -35,6 +35,11 @@ void JsonlAnalyticsBackend::send(const AnalyticsEvent& event) {
   if (_file) {
     outcome = appendLine(*_file, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
   }
+  // Only a file this backend may write to is ours to tighten: never a link's target.
+  if (outcome == AppendOutcome::Appended && !_checked) {
+    _checked = true;
+    restrictToOwner(*_file);
+  }
   if (outcome == AppendOutcome::NotARegularFile) {
     // A planted link must never steer our writes somewhere else: nothing more goes there this run.
     _dropped = true;

@@ -10,8 +10,9 @@ namespace engine {
 class DataFolder;
 
 // Appends each report as one JSON line to "analytics.jsonl" in the data folder, so a desktop
-// run leaves a readable trace of what a phone would have sent. The file is owner-only and never
-// written through a link: when the name holds a link or anything but a regular file, that is
+// run leaves a readable trace of what a phone would have sent. The file is owner-only (one that
+// others may read is tightened once a report went in) and never written through a link: when
+// the name holds a link, a file with other hard links or anything but a regular file, that is
 // logged once and the run's reports are dropped.
 class JsonlAnalyticsBackend : public AnalyticsBackend {
  public:
@@ -24,6 +25,7 @@ class JsonlAnalyticsBackend : public AnalyticsBackend {
 
  private:
   std::optional<std::filesystem::path> _file;
+  bool _checked = false;  // its permissions, at the first report written
   bool _failureLogged = false;
   bool _dropped = false;
 };

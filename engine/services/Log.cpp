@@ -32,6 +32,30 @@ const char* prefix(LogLevel level) {
   }
 }
 
+// A line may carry bytes from files and the network: control characters (C0 but tab, DEL, and C1
+// in UTF-8) go to the terminal as \xNN, so none can move its cursor, recolour it, start a line
+// of its own or hide what follows.
+std::string terminalLine(LogLevel level, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string line = prefix(level);
+  line.reserve(line.size() + text.size() + 1);
+  auto escape = [&line](unsigned char byte) { line += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]}; };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const bool c1 = byte == 0xc2 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xe0) == 0x80;
+    if ((byte < 0x20 && byte != '\t') || byte == 0x7f) {
+      escape(byte);
+    } else if (c1) {
+      escape(byte);
+      escape(static_cast<unsigned char>(text[++i]));
+    } else {
+      line += text[i];
+    }
+  }
+  line += '\n';
+  return line;
+}
+
 }  // namespace
 
 std::optional<LogLevel> parseLogLevel(std::string_view text) {
@@ -51,7 +75,7 @@ void Log::write(LogLevel level, std::string_view text) {
     return;
   }
   LogEntry entry{level, std::string(text), s.nextSequence++};
-  std::cerr << prefix(level) << entry.text << '\n';
+  std::cerr << terminalLine(level, entry.text);
   for (Capture* capture : s.captures) capture->_lines.push_back(entry);
   if (s.ring.size() == kCapacity) s.ring.pop_front();
   s.ring.push_back(std::move(entry));

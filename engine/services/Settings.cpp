@@ -1,12 +1,6 @@
 #include "engine/services/Settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -19,30 +13,10 @@ namespace engine {
 
 using nlohmann::json;
 
-namespace {
-
-// The file holds the save key: one that others may read is made owner-only. A link is never
-// followed for this, and a file we cannot open is left to the read that follows.
-void restrictToOwner(const std::filesystem::path& file) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return;
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 077) != 0) {
-    if (::fchmod(fd, 0600) == 0) {
-      Log::warning("[Settings] '" + file.string() + "' could be read by other users; it is now readable by its owner only");
-    } else {
-      Log::error("[Settings] '" + file.string() + "' can be read by other users and could not be made owner-only: " +
-                 std::strerror(errno));
-    }
-  }
-  ::close(fd);
-}
-
-}  // namespace
-
 Settings::Settings(const DataFolder& folder) {
   if (auto file = folder.path(kFileName)) {
     _file = *file;
+    // The file holds the save key.
     restrictToOwner(_file);
     load();
   }

@@ -4,8 +4,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
+#include "engine/services/AtomicFile.h"
 #include "engine/services/Log.h"
 #include "engine/ui/UiPainter.h"
 
@@ -44,10 +46,22 @@ TTF_Font* FontLibrary::font(int size, bool bold) {
     _started = true;
   }
   bool ownBoldFace = bold && !_bold.empty();
-  TTF_Font* f = TTF_OpenFont((ownBoldFace ? _bold : _regular).c_str(), size);
+  const std::filesystem::path& file = ownBoldFace ? _bold : _regular;
+  std::string& face = ownBoldFace ? _boldFace : _regularFace;
+  if (face.empty()) {
+    // Read by us, so a FIFO or a device at the font path is refused instead of blocking SDL_ttf.
+    Result<std::string> bytes = readRegularFile(file, std::size_t(INT_MAX));
+    if (!bytes) {
+      _failed = true;
+      Log::error("[FontLibrary] Cannot open font '" + file.string() + "': it " + bytes.error());
+      return nullptr;
+    }
+    face = std::move(bytes).value();
+  }
+  TTF_Font* f = TTF_OpenFontRW(SDL_RWFromConstMem(face.data(), int(face.size())), 1, size);
   if (!f) {
     _failed = true;
-    Log::error("[FontLibrary] Cannot open font '" + _regular.string() + "': " + TTF_GetError());
+    Log::error("[FontLibrary] Cannot open font '" + file.string() + "': " + TTF_GetError());
     return nullptr;
   }
   if (bold && !ownBoldFace) TTF_SetFontStyle(f, TTF_STYLE_BOLD);

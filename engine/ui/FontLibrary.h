@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -45,6 +46,9 @@ class FontLibrary {
 
   std::filesystem::path _regular;
   std::filesystem::path _bold;
+  // The face files' bytes, which SDL_ttf reads from while their fonts are open.
+  std::string _regularFace;
+  std::string _boldFace;
   bool _failed = false;
   bool _started = false;
   std::map<std::pair<int, bool>, TTF_Font*> _fonts;

@@ -11,11 +11,7 @@ namespace engine {
 
 std::unique_ptr<VideoClip> VideoClip::open(const std::filesystem::path& file) {
   std::string why;
-  if (!std::filesystem::exists(file)) {
-    why = "no such file";
-  } else if (!std::filesystem::is_regular_file(file)) {
-    why = "not a file";
-  } else if (auto decoder = VideoDecoder::open(file, &why)) {
+  if (auto decoder = VideoDecoder::open(file, &why)) {
     const VideoInfo& info = decoder->info();
     auto clip = std::make_unique<VideoClip>();
     clip->setName(file.stem().string());

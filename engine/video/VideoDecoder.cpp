@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "engine/services/AtomicFile.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -52,6 +54,8 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::filesystem::path& fi
     if (error) *error = std::move(why);
     return nullptr;
   };
+  // FFmpeg opens the file by name: a FIFO or a device there would block it or never end.
+  if (std::optional<std::string> why = whyNotRegularFile(file)) return fail("it " + *why);
   auto state = std::make_unique<State>();
   if (const int code = avformat_open_input(&state->format, file.c_str(), nullptr, nullptr); code < 0) {
     return fail(describe(code));

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
-#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -35,16 +34,6 @@ nlohmann::json fieldsOf(BaseScriptableObject& asset) {
 
 void restoreFields(BaseScriptableObject& asset, const nlohmann::json& fields) {
   engine::JsonReader(fields, {}, nullptr, engine::RefMode::Clone).read(asset);
-}
-
-// Floats that were not finite are stored as these texts.
-std::optional<double> nonFiniteNumber(const nlohmann::json& value) {
-  if (!value.is_string()) return std::nullopt;
-  const auto& text = value.get_ref<const std::string&>();
-  if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
-  if (text == "Infinity") return std::numeric_limits<double>::infinity();
-  if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
-  return std::nullopt;
 }
 
 // A whole number written in float form (5.0) as the integer it is; any other value as it stands.
@@ -270,8 +259,8 @@ std::optional<std::string> EncryptedDatabase::applyMember(BaseScriptableObject& 
   for (const auto& [name, value] : member.items()) {
     auto field = fields.find(name);
     if (field == fields.end()) continue;
-    auto number = field->is_number_float() ? nonFiniteNumber(value) : std::nullopt;
-    known[name] = number ? nlohmann::json(*number) : field->is_number_integer() ? wholeNumber(value) : value;
+    // A float's "NaN" or "Infinity" stays a string: no field holds a number that is not finite.
+    known[name] = field->is_number_integer() ? wholeNumber(value) : value;
   }
   try {
     engine::JsonReader(known, {kSaveFileName.data(), keyOf(asset), {}}).read(asset);

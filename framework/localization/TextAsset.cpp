@@ -1,23 +1,19 @@
 #include "framework/localization/TextAsset.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/services/AtomicFile.h"
 #include "engine/services/Log.h"
 
 namespace Vorn {
 
 std::unique_ptr<TextAsset> TextAsset::fromFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    engine::Log::error("[TextAsset] cannot read " + file.string());
+  engine::Result<std::string> text = engine::readRegularFile(file);
+  if (!text) {
+    engine::Log::error("[TextAsset] cannot read " + file.string() + ": it " + text.error());
     return nullptr;
   }
-  std::ostringstream content;
-  content << in.rdbuf();
   auto asset = std::make_unique<TextAsset>();
   asset->setName(file.stem().string());
-  asset->text = content.str();
+  asset->text = std::move(text).value();
   return asset;
 }
 

@@ -62,6 +62,11 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string_view>& args
                arg == "--input") {
       auto v = value();
       if (!v) return std::nullopt;
+      // An empty folder name would quietly mean the default one: the user's own profile.
+      if (v->empty()) {
+        error = std::string(arg) + " takes a non-empty value";
+        return std::nullopt;
+      }
       std::string& target = arg == "--data-dir"      ? options.dataDir
                             : arg == "--content-dir" ? options.contentDir
                             : arg == "--scene"       ? options.scene

@@ -45,18 +45,61 @@ engine::TypeRegistry& registerAll(engine::TypeRegistry& types) {
   return types;
 }
 
-// Before anything reads the folder: temporaries of writes that were killed go first.
-engine::DataFolder openDataFolder(std::string_view appName, std::string_view dataDir) {
-  engine::DataFolder folder = engine::DataFolder::fromEnvironment(appName, dataDir);
+// In the data folder: held by the running game, left behind (unlocked) by one that was killed.
+constexpr const char* kLockFileName = "running.lock";
+
+[[noreturn]] void cannotStart(const std::string& line) {
+  engine::Log::error(line);
+  throw CannotStart(line);
+}
+
+// The level applies before anything logs.
+const AppOptions& withLogLevel(const AppOptions& options) {
+  engine::Log::setLevel(options.logLevel);
+  return options;
+}
+
+engine::WindowOptions windowOptionsOf(const AppOptions& options) {
+  engine::WindowOptions windowOptions;
+  windowOptions.headless = options.headless;
+  windowOptions.headlessSize = {options.width, options.height};
+  windowOptions.icon = std::filesystem::path(options.contentDir) / kWindowIcon;
+  return windowOptions;
+}
+
+// A window nobody can see could not be closed either: such a run ends before it set anything up.
+std::unique_ptr<engine::Window> openWindow(const AppOptions& options) {
+  std::unique_ptr<engine::Window> window = engine::Window::open(windowOptionsOf(options));
+  if (!options.headless && !(window && window->onDisplay()))
+    cannotStart("[GameApp] no display to open the window on; run with --headless to play without one");
+  return window;
+}
+
+// Two games on one folder would write their progress and save keys over each other's. Once the
+// folder is ours, temporaries of writes that were killed go, before anything reads it.
+std::unique_ptr<engine::FileLock> claimDataFolder(const engine::DataFolder& folder) {
+  std::unique_ptr<engine::FileLock> lock;
+  // A folder that cannot be made is logged, and nothing will be stored in it.
+  if (std::optional<std::filesystem::path> file = folder.path(kLockFileName)) {
+    lock = std::make_unique<engine::FileLock>(*file);
+    if (lock->state() == engine::FileLock::State::HeldElsewhere)
+      cannotStart("[GameApp] the data folder '" + folder.root().string() +
+                  "' is used by another game; quit that one or give this one another --data-dir");
+    if (lock->state() == engine::FileLock::State::Failed)
+      engine::Log::error("[GameApp] the data folder '" + folder.root().string() + "' cannot be locked (" +
+                         kLockFileName + " " + lock->why() + "); another game could use it at the same time");
+  }
   engine::removeStaleTemporaries(folder.root());
-  return folder;
+  return lock;
 }
 
 }  // namespace
 
 GameApp::GameApp(const AppOptions& options)
-    : _options(options),
-      _data(openDataFolder(options.appName, options.dataDir)),
+    : _options(withLogLevel(options)),
+      _window(openWindow(options)),
+      _data(engine::DataFolder::fromEnvironment(options.appName, options.dataDir)),
+      _dataLock(claimDataFolder(_data)),
       _settings(_data),
       _preferences(_data),
       _saveEnvironment{&_data, &_settings, &_preferences},
@@ -70,7 +113,6 @@ GameApp::GameApp(const AppOptions& options)
       _physics(_runtime),
       _physics3d(_runtime),
       _analytics(_data) {
-  engine::Log::setLevel(options.logLevel);
   _options.seed = runSeed(options);
   engine::Random::setSeed(*_options.seed);
   Vorn::DB::EncryptedDatabase::bindEnvironment(&_saveEnvironment);
@@ -78,18 +120,12 @@ GameApp::GameApp(const AppOptions& options)
   _runtime.setSceneSource(&_scenes);
   _assets.addProvider("Audio/", [this](std::string_view path) -> engine::Asset* { return _clips.load(path); });
   _assets.addProvider("video/", [this](std::string_view path) -> engine::Asset* { return _videos.load(path); });
+  // A scene without its managers would leave the player on a blank screen for ever.
+  _runtime.sceneLoaded().connect([this](engine::Scene& scene, engine::LoadSceneMode) {
+    if (scene.loadedWithErrors() && !_brokenScene) _brokenScene = BrokenScene{scene.name(), scene.firstError()};
+  });
 
-  engine::WindowOptions windowOptions;
-  windowOptions.headless = options.headless;
-  windowOptions.headlessSize = {options.width, options.height};
-  windowOptions.icon = std::filesystem::path(options.contentDir) / kWindowIcon;
-  _window = engine::Window::open(windowOptions);
-  // A window nobody can see could not be closed either: start() ends such a run, and nothing
-  // else (renderer, sound) is set up for it.
-  if (!options.headless && !(_window && _window->onDisplay())) {
-    _window.reset();
-    return;
-  }
+  const engine::WindowOptions windowOptions = windowOptionsOf(options);
   // The game is laid out for the portrait reference shape: a wider window letterboxes it.
   _renderer = _window ? engine::Renderer::create(*_window, engine::Window::kReferenceSize)
                       : engine::Renderer::createHeadless(windowOptions.headlessSize, engine::Window::kReferenceSize);
@@ -128,10 +164,12 @@ GameApp::~GameApp() {
 }
 
 bool GameApp::start() {
-  // A windowed run without a window would run on unseen and could not be closed.
-  if (!_options.headless && !_window) {
-    engine::Log::error("[GameApp::start] no display to open the window on; run with --headless to play without one");
-    return false;
+  // Checked before the run, which may be long, and never written through a link or over a device.
+  if (!_options.screenshot.empty()) {
+    if (std::optional<std::string> why = engine::whyNotNewOrRegularFile(_options.screenshot)) {
+      engine::Log::error("[GameApp::start] the screenshot cannot be written to " + _options.screenshot + ": it " + *why);
+      return false;
+    }
   }
   if (!_options.inputScript.empty()) {
     std::string error;
@@ -145,14 +183,19 @@ bool GameApp::start() {
                     ", seed " + std::to_string(*_options.seed));
   // A start scene with content errors would leave an empty or half-built game running.
   engine::Scene* scene = _runtime.loadScene(_options.scene);
-  if (!scene || scene->loadedWithErrors()) {
+  if (!scene) {
     engine::Log::error("[GameApp::start] the start scene '" + _options.scene + "' could not be loaded");
+    return false;
+  }
+  if (_brokenScene) {
+    reportBrokenScene("[GameApp::start] the start scene '" + _options.scene + "' could not be loaded");
     return false;
   }
   return true;
 }
 
 bool GameApp::step() {
+  if (_brokenScene) return false;  // the run has ended
   std::vector<engine::InputEvent> pumped;
   if (_window) {
     engine::PumpedEvents events = _window->pumpEvents();
@@ -190,6 +233,10 @@ bool GameApp::step() {
     _lastFrameTime = now;
   }
   _runtime.frame(delta);
+  if (_brokenScene) {
+    reportBrokenScene("[GameApp] the scene '" + _brokenScene->name + "' loaded with content errors; the run ends");
+    return false;
+  }
 
   if (!_options.headless) {
     int target = engine::Time::targetFrameRate();
@@ -208,6 +255,7 @@ int GameApp::run() {
     if (!step()) break;
   }
   quit();
+  if (_brokenScene) return 1;
   if (!_options.screenshot.empty()) {
     if (!_renderer || !_renderer->saveScreenshot(_options.screenshot)) {
       engine::Log::error("[GameApp::run] the screenshot could not be written to " + _options.screenshot);
@@ -216,6 +264,13 @@ int GameApp::run() {
     engine::Log::info("[GameApp::run] screenshot written to " + _options.screenshot);
   }
   return 0;
+}
+
+void GameApp::reportBrokenScene(const std::string& line) {
+  engine::Log::error(line);
+  // A player may have no terminal to read the log in.
+  if (_window && !_window->headless())
+    _window->showError("Digfall cannot go on", _brokenScene->firstError.empty() ? line : _brokenScene->firstError);
 }
 
 void GameApp::quit() {

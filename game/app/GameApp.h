@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClipCache.h"
@@ -24,6 +26,7 @@
 #include "engine/serial/AssetStore.h"
 #include "engine/serial/TypeRegistry.h"
 #include "engine/services/DataFolder.h"
+#include "engine/services/FileLock.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/JsonlAnalyticsBackend.h"
 #include "engine/tween/TweenEngine.h"
@@ -36,10 +39,17 @@
 
 namespace digfall {
 
+// Thrown by GameApp's constructor, after the reason was logged, when the run cannot begin: a
+// windowed run without a display, or a data folder that another game uses.
+struct CannotStart : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // The whole game as one object: the runtime with its systems, content, input and (unless
 // headless) the window. The program and the headless test driver both run it.
 class GameApp {
  public:
+  // Throws CannotStart before it touches the data folder when the run cannot begin.
   explicit GameApp(const AppOptions& options);
   ~GameApp();
   GameApp(const GameApp&) = delete;
@@ -47,10 +57,11 @@ class GameApp {
 
   // Loads the start scene; false (logged) when it is missing or its content has errors.
   bool start();
-  // One frame: events, input, the runtime. False once the player closed the window.
+  // One frame: events, input, the runtime. False once the player closed the window or a scene
+  // loaded with content errors.
   bool step();
-  // start(), then frames until the count is reached or the window closes, then the screenshot
-  // if one was asked for; the exit code.
+  // start(), then frames until the count is reached, the window closes or a scene loads with
+  // content errors, then the screenshot if one was asked for; the exit code.
   int run();
   void quit();
 
@@ -61,8 +72,15 @@ class GameApp {
   const engine::DataFolder& dataFolder() const { return _data; }
 
  private:
+  // Logs the line and, windowed, shows the broken scene's first error in a message box.
+  void reportBrokenScene(const std::string& line);
+
   AppOptions _options;
+  // Before the data folder: a windowed run without a display ends without touching it.
+  std::unique_ptr<engine::Window> _window;
   engine::DataFolder _data;
+  // Held for the whole run and taken before anything reads the folder: one game per data folder.
+  std::unique_ptr<engine::FileLock> _dataLock;
   engine::Settings _settings;
   engine::Preferences _preferences;
   Vorn::DB::SaveEnvironment _saveEnvironment;
@@ -86,7 +104,6 @@ class GameApp {
   engine::JsonlAnalyticsBackend _analytics;
   std::unique_ptr<engine::AudioBackend> _audioBackend;
   std::unique_ptr<engine::AudioSystem> _audio;
-  std::unique_ptr<engine::Window> _window;
   engine::RenderUiPainter _uiPainter;  // outlives the renderer that calls it
   std::unique_ptr<engine::Renderer> _renderer;
   std::unique_ptr<engine::ImGuiDebugGui> _debugGui;  // windowed runs only; dropped before the renderer and window it hooks into
@@ -94,6 +111,11 @@ class GameApp {
   int _frameIndex = 0;  // frames stepped since start, as the input script counts them
   double _lastFrameTime = -1.0;
   bool _quitSent = false;
+  struct BrokenScene {
+    std::string name;
+    std::string firstError;
+  };
+  std::optional<BrokenScene> _brokenScene;  // a scene that loaded with content errors ends the run
 
   // The app's services, current for its run. Declared after what they bind, so they end first.
   engine::ScopedBinding<const engine::DataFolder> _dataBinding{&_data};

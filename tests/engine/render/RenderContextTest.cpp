@@ -3,10 +3,13 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
+#include <random>
 #include <vector>
 
+#include "DrawSequence.h"
 #include "RenderFixture.h"
 #include "engine/render/Texture.h"
 
@@ -143,6 +146,113 @@ TEST_F(RenderContextTest, TranslucentFillsBlendAsSdlDoes) {
   EXPECT_EQ(differing, 0);
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(surface);
+}
+
+}  // namespace
+
+namespace {
+
+using test::DrawSequence;
+using test::SequenceFrame;
+
+int differingPixels(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+  if (a.size() != b.size()) return -1;
+  int count = 0;
+  for (std::size_t i = 0; i < a.size(); i += 4)
+    count += !std::equal(a.begin() + std::ptrdiff_t(i), a.begin() + std::ptrdiff_t(i + 4), b.begin() + std::ptrdiff_t(i));
+  return count;
+}
+
+std::shared_ptr<engine::Texture> checkered(int size, std::uint8_t alpha) {
+  std::vector<std::uint8_t> pixels;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      pixels.insert(pixels.end(), {std::uint8_t(x * 30), std::uint8_t(y * 30), std::uint8_t((x + y) % 2 * 255), alpha});
+  return engine::Texture::fromPixels(size, size, pixels);
+}
+
+// A triangle whose three corners lie on the picture's bottom edge (or right edge) shows the
+// picture's last row (or column), within the picture, as SDL shows it.
+TEST(RenderContextDirectTest, TrianglesOnThePicturesFarEdgeShowItsLastRowOrColumn) {
+  std::vector<std::uint8_t> pixels;
+  for (int i = 0; i < 64; ++i) pixels.insert(pixels.end(), {200, 100, 50, 255});
+  auto oneColour = engine::Texture::fromPixels(8, 8, pixels);
+  struct Case {
+    engine::Vector2 uv[3];
+    Color tint;
+    std::array<int, 4> inside;  // the colour well inside the triangle
+  };
+  const Case cases[] = {
+      {{{0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}}, Color::white(), {200, 100, 50, 255}},        // the bottom edge
+      {{{1.f, 0.f}, {1.f, 1.f}, {1.f, 0.5f}}, Color::white(), {200, 100, 50, 255}},        // the right edge
+      {{{1.f, 0.f}, {1.f, 0.f}, {1.f, 0.f}}, {1.f, 0.5f, 0.f, 1.f}, {200, 50, 0, 255}},  // one corner, tinted
+  };
+  for (const Case& c : cases) {
+    const Vertex2D corners[] = {{{3.f, 4.f}, c.tint, c.uv[0]}, {{40.f, 9.f}, c.tint, c.uv[1]}, {{17.f, 35.f}, c.tint, c.uv[2]}};
+    const std::uint32_t triangle[] = {0, 1, 2};
+    std::vector<std::uint8_t> frames[2];
+    for (bool direct : {false, true}) {
+      SequenceFrame frame(DrawSequence::kWidth, DrawSequence::kHeight, direct);
+      if (!frame.ready()) GTEST_SKIP() << "SDL's software renderer cannot be created here";
+      frame.context().clear(Color::black());
+      frame.context().drawTriangles(oneColour.get(), corners, triangle);
+      frames[direct] = frame.pixels();
+    }
+    EXPECT_EQ(differingPixels(frames[0], frames[1]), 0) << c.uv[0].x << "," << c.uv[0].y;
+    const std::size_t at = (std::size_t(DrawSequence::kHeight - 1 - 12) * DrawSequence::kWidth + 20) * 4;
+    EXPECT_EQ((std::array<int, 4>{frames[1][at], frames[1][at + 1], frames[1][at + 2], frames[1][at + 3]}), c.inside);
+  }
+}
+
+// A tinted picture mostly off the frame goes to SDL as triangles, which SDL may draw as a
+// modulated copy; the next untinted draw of the same picture must not come out tinted, at its
+// own size or stretched, with the direct paths or without.
+TEST(RenderContextDirectTest, ATintDoesNotCarryOverToTheNextDrawOfThePicture) {
+  struct Case {
+    std::uint8_t alpha;
+    PixelRect second;
+  };
+  const Case cases[] = {{255, {20.f, 10.f, 8.f, 8.f}}, {200, {20.f, 10.f, 8.f, 8.f}}, {255, {20.f, 6.f, 16.f, 24.f}},
+                        {200, {20.f, 6.f, 16.f, 24.f}}};
+  // Each shows a sliver of less than a texel, all of it inside one of the two triangles.
+  const PixelRect offTheFrame[] = {{-61.f, -2.f, 64.f, 100.f}, {-2.f, -61.f, 100.f, 64.f}};
+  for (const Case& c : cases)
+    for (const PixelRect& first : offTheFrame)
+      for (bool direct : {true, false}) {
+        auto picture = checkered(8, c.alpha);
+        SequenceFrame drawn(DrawSequence::kWidth, DrawSequence::kHeight, direct), alone(DrawSequence::kWidth, DrawSequence::kHeight, direct);
+        if (!drawn.ready()) GTEST_SKIP() << "SDL's software renderer cannot be created here";
+        drawn.context().clear(Color::black());
+        drawn.context().drawTexture(*picture, first, {1.f, 0.5f, 0.25f, 0.75f});
+        drawn.context().drawTexture(*picture, c.second);
+        alone.context().clear(Color::black());
+        alone.context().drawTexture(*picture, c.second);
+        // Away from the first draw's sliver at the frame's left or bottom edge, the frames agree.
+        std::vector<std::uint8_t> a = drawn.pixels(), b = alone.pixels();
+        int differing = 0;
+        for (int y = 0; y < DrawSequence::kHeight - 4; ++y)
+          for (int x = 4; x < DrawSequence::kWidth; ++x) {
+            const std::size_t at = std::size_t(y * DrawSequence::kWidth + x) * 4;
+            differing += !std::equal(a.begin() + std::ptrdiff_t(at), a.begin() + std::ptrdiff_t(at + 4), b.begin() + std::ptrdiff_t(at));
+          }
+        EXPECT_EQ(differing, 0) << "alpha " << int(c.alpha) << ", " << c.second.width << " wide, first at " << first.x
+                                << "," << first.y << (direct ? ", direct" : ", SDL alone");
+      }
+}
+
+// Whole sequences of draws come out the same, byte for byte, whether the headless frame draws
+// what it can itself or SDL draws everything.
+TEST(RenderContextDirectTest, DrawSequencesGiveTheSameBytesWithAndWithoutTheDirectPaths) {
+  std::mt19937 random(2029);
+  for (int run = 0; run < 3000; ++run) {
+    std::vector<std::uint8_t> bytes(600);
+    for (std::uint8_t& b : bytes) b = std::uint8_t(random());
+    test::ByteStream in(bytes);
+    const DrawSequence sequence = test::makeSequence(in);
+    const std::vector<std::uint8_t> direct = test::drawnFrame(sequence, true);
+    if (direct.empty()) GTEST_SKIP() << "SDL's software renderer cannot be created here";
+    ASSERT_EQ(differingPixels(direct, test::drawnFrame(sequence, false)), 0) << "run " << run;
+  }
 }
 
 }  // namespace

@@ -132,6 +132,40 @@ TEST_F(SoftwareRasterTest, PictureTrianglesBlendAsSdlBlendsThem) {
   }
 }
 
+// Triangles whose corners all sit on the picture's far edge (its last column, its last row or
+// its far corner) read inside the picture: the last column or row, as SDL draws them from
+// coordinates in the middle of it (from the edge itself SDL would read past the picture).
+TEST_F(SoftwareRasterTest, PictureTrianglesOnTheFarEdgeReadTheLastRowOrColumn) {
+  for (int batch = 0; batch < 200; ++batch) {
+    const int w = 1 + int(random() % 16), h = 1 + int(random() % 16);
+    std::vector<std::uint8_t> picture(std::size_t(w * h) * 4);
+    for (std::uint8_t& byte : picture) byte = std::uint8_t(random());
+    const bool alongU = batch % 3 != 1, alongV = batch % 3 != 0;
+    const SDL_Color c = batch % 2 ? SDL_Color{255, 255, 255, 255}
+                                  : SDL_Color{Uint8(random()), Uint8(random()), Uint8(random()), Uint8(random())};
+    std::vector<SDL_Vertex> edge, middle;
+    for (int k = 0; k < 3; ++k) {
+      SDL_FPoint uv{float(random() % 1001) / 1000.f, float(random() % 1001) / 1000.f};
+      SDL_FPoint mid = uv;
+      if (alongU) uv.x = 1.f, mid.x = (float(w) - 0.5f) / float(w);
+      if (alongV) uv.y = 1.f, mid.y = (float(h) - 0.5f) / float(h);
+      const SDL_FPoint at{coordinate(kWidth), coordinate(kHeight)};
+      edge.push_back({at, c, uv});
+      middle.push_back({at, c, mid});
+    }
+    const int indices[] = {0, 1, 2};
+    start(nullptr);
+    SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    ASSERT_TRUE(texture);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_UpdateTexture(texture, nullptr, picture.data(), w * 4);
+    SDL_RenderGeometry(sdl, texture, middle.data(), 3, indices, 3);
+    engine::raster::texturedTriangles(ours(nullptr), edge, indices, picture.data(), w, h);
+    ASSERT_EQ(differing(), 0) << "batch " << batch << ", " << w << "x" << h;
+    SDL_DestroyTexture(texture);
+  }
+}
+
 // Translucent pictures drawn larger and smaller than they are, from part of the picture.
 TEST_F(SoftwareRasterTest, StretchedPicturesBlendAsSdlBlendsThem) {
   for (int copy = 0; copy < 200; ++copy) {

@@ -65,7 +65,10 @@ TEST_F(ContentScenesTest, BrokenSceneIsLoggedWithFileObjectAndFieldAndBuildsNoth
   for (const Case& c : cases) {
     writeScene("Broken", c.json);
     engine::Log::Capture capture;
-    runtime.loadScene("Broken");
+    engine::Scene* scene = runtime.loadScene("Broken");
+    ASSERT_TRUE(scene && scene->loadedWithErrors());
+    // The first error is what a player without a terminal is shown.
+    EXPECT_NE(scene->firstError().find(c.expected.front()), std::string::npos) << scene->firstError();
     runtime.frame(1.f / 60.f);
     for (const char* text : c.expected) EXPECT_TRUE(capture.contains(text)) << text << "\nlogged: " << capture.text();
     EXPECT_TRUE(runtime.findObjectsOfType<Counter>(true).empty()) << c.json;

@@ -1,10 +1,13 @@
 #include "engine/services/AtomicFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/services/Log.h"
 #include "support/TempFolder.h"
@@ -56,6 +59,49 @@ TEST(AtomicFile, DirectoryInTheWayFailsWithoutTemporaryFile) {
   EXPECT_EQ(engine::readFile(inside), "kept");
   EXPECT_TRUE(strayFiles(dir.path(), {"busy"}).empty());
   EXPECT_TRUE(log.contains("Could not write"));
+}
+
+// The rename would put the new file in place of whatever has the name: a FIFO or a device node
+// there is left as it is; a link is replaced, and what it points to is never written.
+TEST(AtomicFile, AFifoOrADeviceIsNeverReplacedAndALinkNeverFollowed) {
+  struct Case {
+    const char* name;
+    bool (*plant)(const fs::path& target, const fs::path& outside);
+    bool written;
+  };
+  const Case cases[] = {
+      {"FIFO", [](const fs::path& target, const fs::path&) { return ::mkfifo(target.c_str(), 0600) == 0; }, false},
+      {"device node",
+       [](const fs::path& target, const fs::path&) { return ::mknod(target.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+       false},
+      {"link to a file",
+       [](const fs::path& target, const fs::path& outside) {
+         std::ofstream(outside) << "outside";
+         fs::create_symlink(outside, target);
+         return true;
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder dir;
+    const fs::path target = dir / "shot.png";
+    const fs::path outside = dir / "outside.txt";
+    if (!c.plant(target, outside)) continue;  // no device nodes without the right to make them
+    const fs::file_type before = fs::symlink_status(target).type();
+    engine::Log::Capture log;
+    EXPECT_EQ(engine::writeAtomically(target, "new"), c.written);
+    if (c.written) {
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+      EXPECT_EQ(engine::readFile(target), "new");
+      EXPECT_EQ(engine::readFile(outside), "outside");
+    } else {
+      EXPECT_EQ(fs::symlink_status(target).type(), before);
+      ASSERT_EQ(log.lines().size(), 1u) << log.text();
+      EXPECT_TRUE(log.contains("it is left as it is")) << log.text();
+    }
+    EXPECT_TRUE(strayFiles(dir.path(), {"shot.png", "outside.txt"}).empty());
+  }
 }
 
 TEST(AtomicFile, MissingFolderFails) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -77,6 +78,24 @@ TEST(JsonlAnalyticsBackendTest, NewFileIsOwnerOnlyAndAnUnfinishedLastLineIsNotJo
   EXPECT_TRUE(text->ends_with("{\"event\":\"cut\n{\"event\":\"levelStart\",\"level\":2,\"attempt\":0}\n")) << *text;
 }
 
+// The file holds what the player did: one left readable by others is made owner-only, once.
+TEST(JsonlAnalyticsBackendTest, AFileOthersCanReadIsMadeOwnerOnly) {
+  test::TempFolder tmp;
+  engine::DataFolder folder(tmp / "digfall");
+  const fs::path file = *folder.path("analytics.jsonl");
+  std::ofstream(file) << "{\"event\":\"levelStart\",\"level\":1,\"attempt\":0}\n";
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  engine::Log::Capture log;
+  engine::JsonlAnalyticsBackend backend(folder);
+  backend.send(levelStart(2));
+  backend.send(levelStart(3));
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_EQ(log.lines().size(), 1u) << log.text();
+  EXPECT_TRUE(log.contains("now readable by its owner only")) << log.text();
+  const std::string text = engine::readFile(file).value_or("");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << "the old line stays, the new ones follow";
+}
+
 // Whatever sits at the file's name and is not a regular file is never written to, followed or
 // replaced; the run's reports are dropped after one line in the log.
 TEST(JsonlAnalyticsBackendTest, LinksAndOtherEntriesAreLeftAloneAndReportsDropped) {
@@ -90,6 +109,10 @@ TEST(JsonlAnalyticsBackendTest, LinksAndOtherEntriesAreLeftAloneAndReportsDroppe
          fs::create_symlink(outside, entry);
        }},
       {"dangling link", [](const fs::path& entry, const fs::path& outside) { fs::create_symlink(outside, entry); }},
+      {"hard link to a file elsewhere", [](const fs::path& entry, const fs::path& outside) {
+         std::ofstream(outside) << "precious\n";
+         fs::create_hard_link(outside, entry);
+       }},
       {"directory", [](const fs::path& entry, const fs::path&) { fs::create_directory(entry); }},
       {"FIFO", [](const fs::path& entry, const fs::path&) { ASSERT_EQ(::mkfifo(entry.c_str(), 0600), 0); }},
   };

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <sstream>
+#include <string>
+
 namespace {
 
 // Each test leaves the process-wide level as it found it.
@@ -64,4 +68,30 @@ TEST(Log, RingBufferKeepsTheNewestLines) {
   EXPECT_EQ(entries.front().text, "line 5");
   EXPECT_EQ(entries.back().text, "line " + std::to_string(engine::Log::kCapacity + 4));
   EXPECT_EQ(entries.back().sequence - entries.front().sequence, engine::Log::kCapacity - 1);
+}
+
+// Bytes from a file or an answer reach the terminal as text: no escape sequence, NUL or line break
+// of theirs does anything there. What the log keeps in memory stays as it was.
+TEST(Log, ControlCharactersReachTheTerminalEscaped) {
+  struct Case {
+    std::string text;
+    std::string printed;
+  };
+  const Case cases[] = {
+      {"token '\x1b[2J\x1b[31mred'", "token '\\x1b[2J\\x1b[31mred'"},
+      {std::string("nul '\0' here", 12), "nul '\\x00' here"},
+      {"two\nlines\r", "two\\x0alines\\x0d"},
+      {"bell\x07 del\x7f", "bell\\x07 del\\x7f"},
+      {"csi \xc2\x9b""31m", "csi \\xc2\\x9b31m"},
+      {"tab\tstays, caf\xc3\xa9 and \xe2\x82\xac stay", "tab\tstays, caf\xc3\xa9 and \xe2\x82\xac stay"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream terminal;
+    std::streambuf* saved = std::cerr.rdbuf(terminal.rdbuf());
+    engine::Log::Capture log;
+    engine::Log::error(c.text);
+    std::cerr.rdbuf(saved);
+    EXPECT_EQ(terminal.str(), "[E] " + c.printed + "\n");
+    EXPECT_EQ(log.lines().at(0).text, c.text);
+  }
 }

@@ -31,6 +31,8 @@ TEST(AppOptions, RefusesBadInput) {
       {"--frames"}, {"--frames", "-1"}, {"--frames", "12x"}, {"--log-level", "loud"}, {"--fly"}, {"--scene"}, {"--input"},
       {"--size", "540"}, {"--size", "0x960"}, {"--size", "540x"}, {"--size", "540x960x2"}, {"--size", "-5x9"},
       {"--seed"}, {"--seed", "-1"}, {"--seed", "4294967296"}, {"--seed", "7s"},
+      // An empty name would fall back to the default: the user's own profile and its save.
+      {"--data-dir", ""}, {"--content-dir", ""}, {"--scene", ""}, {"--screenshot", ""}, {"--input", ""},
   };
   for (const auto& args : bad) {
     std::string error;

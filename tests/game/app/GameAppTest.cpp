@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/DataFolder.h"
+#include "engine/services/FileLock.h"
 #include "engine/services/Settings.h"
 #include "engine/time/Time.h"
 #include "engine/ui/FontLibrary.h"
@@ -54,22 +58,48 @@ TEST(GameApp, AStartSceneWithContentErrorsEndsTheRunWithAnError) {
   EXPECT_TRUE(capture.contains("[GameApp::start] the start scene 'Broken' could not be loaded")) << capture.text();
 }
 
-// The tests run on SDL's dummy video driver, as a desktop without a display falls back to its
-// off-screen one: a windowed run there would go on unseen, for ever.
-TEST(GameApp, AWindowedRunWithoutADisplayEndsWithOneLineNamingHeadless) {
-  test::TempFolder data;
-  digfall::AppOptions options = test::HeadlessGame::options("Start", {}, data);
-  options.headless = false;
-  options.frames = 5;
-  engine::Log::Capture capture;
-  digfall::GameApp app(options);
-  EXPECT_EQ(app.run(), 1);
-  std::vector<engine::LogEntry> errors;
-  for (const engine::LogEntry& line : capture.lines())
-    if (line.level != engine::LogLevel::Info) errors.push_back(line);
-  ASSERT_EQ(errors.size(), 1u) << capture.text();
-  EXPECT_NE(errors[0].text.find("no display"), std::string::npos) << errors[0].text;
-  EXPECT_NE(errors[0].text.find("--headless"), std::string::npos) << errors[0].text;
+// A run that cannot begin ends in the constructor with one line, before it reads or writes
+// anything in the data folder: no settings.json, no save key. The tests run on SDL's dummy
+// video driver, as a desktop without a display falls back to its off-screen one.
+TEST(GameApp, ARunThatCannotBeginEndsWithOneLineAndLeavesTheDataFolderAlone) {
+  struct Case {
+    const char* name;
+    bool headless;
+    bool folderInUse;
+    std::vector<std::string> says;
+  };
+  const Case cases[] = {
+      {"windowed without a display", false, false, {"no display", "--headless"}},
+      {"data folder of another game", true, true, {"is used by another game"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder home;
+    const std::filesystem::path data = home / "data";
+    std::optional<engine::FileLock> otherGame;
+    if (c.folderInUse) {
+      std::filesystem::create_directory(data);
+      otherGame.emplace(data / "running.lock");
+      ASSERT_EQ(otherGame->state(), engine::FileLock::State::Held);
+    }
+    digfall::AppOptions options = test::HeadlessGame::options("Start", {}, home);
+    options.dataDir = data.string();
+    options.headless = c.headless;
+    options.frames = 5;
+    engine::Log::Capture capture;
+    EXPECT_THROW(digfall::GameApp app(options), digfall::CannotStart);
+    std::vector<engine::LogEntry> errors;
+    for (const engine::LogEntry& line : capture.lines())
+      if (line.level != engine::LogLevel::Info) errors.push_back(line);
+    ASSERT_EQ(errors.size(), 1u) << capture.text();
+    for (const std::string& part : c.says) EXPECT_NE(errors[0].text.find(part), std::string::npos) << errors[0].text;
+    if (c.folderInUse) {
+      EXPECT_NE(errors[0].text.find(data.string()), std::string::npos) << errors[0].text;
+      EXPECT_FALSE(std::filesystem::exists(data / "settings.json"));
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(data));
+    }
+  }
 }
 
 // Only a regular file of sane size is an input script: anything else ends the run at once with
@@ -107,6 +137,72 @@ TEST(GameApp, AnInputScriptThatIsNotARegularFileEndsTheRunWithOneLine) {
       if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
     ASSERT_EQ(errors.size(), 1u) << capture.text();
     EXPECT_EQ(errors[0], "[GameApp::start] input script " + script.string() + ": " + c.reason);
+  }
+}
+
+// The screenshot goes only to a new or a regular file: a FIFO, a device node, a folder or a link
+// planted at its name is left as it was, and the run ends at once with one line.
+TEST(GameApp, AScreenshotNeverReplacesAnythingButARegularFile) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    const char* reason;  // empty: the PNG is written
+    bool (*plant)(const fs::path& file, const fs::path& elsewhere);
+  };
+  const Case cases[] = {
+      {"new file", "", [](const fs::path&, const fs::path&) { return true; }},
+      {"regular file", "", [](const fs::path& file, const fs::path&) { return bool(std::ofstream(file) << "old"); }},
+      {"FIFO", "is a FIFO, not a regular file", [](const fs::path& file, const fs::path&) { return ::mkfifo(file.c_str(), 0600) == 0; }},
+      {"device node", "is a device, not a regular file",
+       [](const fs::path& file, const fs::path&) { return ::mknod(file.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; }},
+      {"folder", "is a directory, not a regular file", [](const fs::path& file, const fs::path&) { return fs::create_directory(file); }},
+      {"link to a file", "is a link",
+       [](const fs::path& file, const fs::path& elsewhere) {
+         std::ofstream(elsewhere) << "outside";
+         fs::create_symlink(elsewhere, file);
+         return true;
+       }},
+      {"dangling link", "is a link",
+       [](const fs::path& file, const fs::path& elsewhere) {
+         fs::create_symlink(elsewhere, file);
+         return true;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder data, shots;
+    const fs::path shot = shots / "shot.png";
+    const fs::path elsewhere = shots / "elsewhere.txt";
+    if (!c.plant(shot, elsewhere)) {
+      std::cout << "skipped: cannot make a " << c.name << " here\n";
+      continue;
+    }
+    const fs::file_type planted = fs::symlink_status(shot).type();
+    digfall::AppOptions options = test::HeadlessGame::options("Start", {}, data);
+    options.frames = 2;
+    options.screenshot = shot.string();
+    engine::Log::Capture capture;
+    int code = 0;
+    {
+      digfall::GameApp app(options);
+      code = app.run();
+      if (!*c.reason && !app.renderer()) continue;  // no software renderer here: nothing to write
+    }
+    std::vector<std::string> errors;
+    for (const engine::LogEntry& line : capture.lines())
+      if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
+    if (!*c.reason) {
+      EXPECT_EQ(code, 0) << capture.text();
+      EXPECT_EQ(engine::readFile(shot).value_or("").substr(0, 4), "\x89PNG");
+      continue;
+    }
+    EXPECT_EQ(code, 1);
+    ASSERT_EQ(errors.size(), 1u) << capture.text();
+    EXPECT_EQ(errors[0], "[GameApp::start] the screenshot cannot be written to " + shot.string() + ": it " + c.reason);
+    EXPECT_EQ(fs::symlink_status(shot).type(), planted) << "left as it was";
+    if (fs::exists(elsewhere)) {
+      EXPECT_EQ(engine::readFile(elsewhere), "outside");
+    }
   }
 }
 

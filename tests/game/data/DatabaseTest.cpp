@@ -210,7 +210,12 @@ TEST_F(DatabaseTest, ABadMemberKeepsItsAssetAndTheOthersLoad) {
     const char* reason = nullptr;  // in the log line, when given
   };
   const Row rows[] = {
-      {"bad money", R"({"DataSO":{"level":12,"tutorialIndex":4},"VornCore.InventorySO":{"money":"lots"}})", 12, 50.f, true},
+      {"bad money", R"({"DataSO":{"level":12,"tutorialIndex":4},"VornCore.InventorySO":{"money":"lots"}})", 12, 50.f, true,
+       "field 'money': a string where a number belongs"},
+      {"money not a number", R"({"DataSO":{"level":12,"tutorialIndex":4},"VornCore.InventorySO":{"money":"NaN"}})", 12,
+       50.f, true, "field 'money': a string where a number belongs"},
+      {"money infinite", R"({"DataSO":{"level":12,"tutorialIndex":4},"VornCore.InventorySO":{"money":"Infinity"}})", 12,
+       50.f, true, "field 'money': a string where a number belongs"},
       {"bad level", R"({"DataSO":{"level":"high","tutorialIndex":4},"VornCore.InventorySO":{"money":7}})", 3, 7.f, true},
       {"member not an object", R"({"DataSO":[12],"VornCore.InventorySO":{"money":7}})", 3, 7.f, true},
       {"int in float form", R"({"DataSO":{"level":12.0,"tutorialIndex":4},"VornCore.InventorySO":{"money":7}})", 12, 7.f,

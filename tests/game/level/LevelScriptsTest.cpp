@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -13,8 +14,17 @@
 #include "game/events/Events.h"
 #include "game/level/GameFailType.h"
 #include "game/level/Gate.h"
+#include "game/level/Level.h"
+#include "game/level/LevelPart.h"
+#include "game/ui/CancelUI.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "support/HeadlessGame.h"
 #include "support/SavedProgress.h"
+#include "support/WindowShapes.h"
 #include "support/ScriptProgress.h"
 
 namespace {
@@ -69,6 +79,40 @@ void onFailed(engine::Object*, Vorn::Event<GameFailType>& event) {
   outcomes.push_back("fail " + std::string(gameFailTypeName(event.data())));
 }
 
+// A rectangle on the screen, in pixels from the bottom left.
+struct ScreenBox {
+  float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
+  void add(float x, float y) {
+    left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, y), top = std::max(top, y);
+  }
+  bool overlaps(const ScreenBox& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+};
+
+// While a tool is held the cancel button shows at the bottom of the screen: it must leave the
+// door's number of the part being played readable. Empty when no tool is held; else what covers what.
+std::string cancelButtonCoversTheDoorsNumber(engine::SceneRuntime& runtime) {
+  VornCore::CancelUI* cancel = runtime.findObjectOfType<VornCore::CancelUI>();
+  Level* level = runtime.findObjectOfType<Level>();
+  if (!cancel || !level || !level->levelPart()) return {};
+  auto* image = cancel->gameObject().getComponent<engine::Image>();
+  if (!image || !image->enabled()) return {};
+  engine::Transform* label = level->levelPart()->transform().find("Gate/Door/HealthCanvas/Health");
+  auto* labelRect = label ? dynamic_cast<engine::RectTransform*>(label) : nullptr;
+  auto* zoneRect = dynamic_cast<engine::RectTransform*>(&cancel->transform());
+  if (!labelRect || !zoneRect) return {};
+  // Both are screen labels: their corners are screen pixels.
+  ScreenBox zone, number;
+  for (engine::Vector3 corner : zoneRect->worldCorners()) zone.add(corner.x, corner.y);
+  for (engine::Vector3 corner : labelRect->worldCorners()) number.add(corner.x, corner.y);
+  const float width = float(engine::Screen::width()), height = float(engine::Screen::height());
+  if (!zone.overlaps(number)) return {};
+  std::ostringstream out;
+  out << "the cancel button (" << zone.left << ".." << zone.right << ", " << zone.bottom << ".." << zone.top
+      << ") covers the door's number (" << number.left << ".." << number.right << ", " << number.bottom << ".."
+      << number.top << ") of a " << width << " x " << height << " screen";
+  return out.str();
+}
+
 // Plays script (from file, its fractions of the whole window) in a headless window of the given
 // size; the first outcome, or empty when none came within a minute of play after its last touch.
 std::string playToOutcome(const LevelScript& script, const std::filesystem::path& file,
@@ -80,8 +124,13 @@ std::string playToOutcome(const LevelScript& script, const std::filesystem::path
   EXPECT_TRUE(game.started());
   if (!game.started()) return {};
   bool listening = false;
+  bool coverReported = false;
   for (int frame = 0; frame < script.lastFrame + 3600 && outcomes.empty(); ++frame) {
     game.runFrames(1);
+    if (std::string covered = cancelButtonCoversTheDoorsNumber(game.runtime()); !covered.empty() && !coverReported) {
+      ADD_FAILURE() << file.filename() << " frame " << frame << ": " << covered;
+      coverReported = true;
+    }
     if (!listening && Vorn::Dispatcher::instance()) {
       Vorn::Dispatcher::instance()->add<Vorn::ObjectPayload>(Events::LEVEL_COMPLETED.name,
                                                              Vorn::EventHandler<Vorn::ObjectPayload>(&onCompleted));
@@ -102,14 +151,14 @@ TEST_P(LevelScriptsTest, PlaysToItsOutcome) {
   EXPECT_EQ(outcome, script.expect) << script.file;
 }
 
-// A window wider than the game's portrait shape plays the game in a centred column of its full
-// height: level 1's touches, moved into that column, still win it.
-TEST(LetterboxedLevel, LevelOnesScriptWinsInTheCentredAreaOfAWideWindow) {
+// At every window shape level 1 plays like the phone: a window wider than the game's portrait
+// shape plays it in a centred column of its full height, and the script's touches, moved into
+// that column, still win it.
+TEST(LetterboxedLevel, LevelOnesScriptWinsInTheGamesAreaOfEveryWindowShape) {
   const LevelScript script = readHeader(DIGFALL_TEST_DATA_DIR "/levels/Level01.txt");
-  for (engine::ScreenSize window : {engine::ScreenSize{1280, 720}, engine::ScreenSize{768, 1024}}) {
-    SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+  for (engine::ScreenSize window : test::kWindowShapes) {
+    SCOPED_TRACE(test::shapeName(window));
     const engine::ScreenRect area = engine::Letterbox::area(window, engine::Window::kReferenceSize);
-    ASSERT_LT(area.width, window.width);
     test::TempFolder folder;
     std::ofstream mapped(folder.path() / "script.txt");
     std::istringstream lines(readFile(script.file));

@@ -192,8 +192,9 @@ TEST(InterfaceCasingTest, EveryTextThePlayerSeesFollowsOneCasingRule) {
 
 // The HUD of the game's own canvas, laid out at every window shape: its labels fit their boxes and
 // no two of its elements overlap (the level's title stays clear of the money counter and the
-// pause button). The touch blocker lies under the play field by design, and the hints beside the
-// shake and switch buttons show only while nothing else is pressed.
+// pause button). The top bar is the backdrop of the top row and the touch blocker lies under the
+// play field, both by design; the hints beside the shake and switch buttons show only while
+// nothing else is pressed.
 class HudLayoutTest : public ::testing::TestWithParam<engine::ScreenSize>, public test::GameplayWorld {
  protected:
   void TearDown() override { engine::Screen::setSize({1080, 1920}); }
@@ -221,7 +222,7 @@ TEST_P(HudLayoutTest, HudLabelsFitAndNoTwoHudElementsOverlap) {
   std::vector<Box> boxes;
   for (engine::Transform* child : hud->children()) {
     const std::string& name = child->gameObject().name();
-    if (name == "TouchBlocker") continue;
+    if (name == "TouchBlocker" || name == "TopBar") continue;
     auto* rect = dynamic_cast<engine::RectTransform*>(child);
     ASSERT_NE(rect, nullptr) << name;
     Box box{name, 1e9f, 1e9f, -1e9f, -1e9f};
