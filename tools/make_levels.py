@@ -17,7 +17,7 @@ A shot is one tool use, aimed the way a player aims that tool:
   ("double", x, y)       the double drill digs to (x, y), then forks 2.5 units at 50 degrees to either side
   ("bomb", x, y)         the bomb is thrown over the ground and blasts a circle of radius 1.5 at (x, y)
   ("grenade", x, y)      the grenade blasts at (x, y), then hops (0.7, -1.2) and (-0.2, -2.6) on, blasting smaller
-  ("directional", x, y)  the directional drill lands at (x, y), blasts, and drills 4 units the way it points
+  ("directional", x, y)  the directional drill lands at (x, y), blasts, and drills 4 units the way it points, 1.1 wide
   ("pogo", degrees)      the pogo drill, tilted clockwise from straight up, digs and bounces off the walls to the top
   ("switch",)            a tap on the switch button: the next tool of the supply comes up
 All but the pogo drill are aimed by dragging their marker, which starts 5 above the platform; a drag
@@ -216,10 +216,12 @@ D2 = ["Drill", "Drill"]
 ALL = []  # (name, tutorial, parts, traps); a part: dict of the fields below
 
 
-def P(gens=(), gates=(), obs=(), caves=(), health=20, items=D2, shots=(), walls=False, extra=()):
-    """extra: further objects of the part as they stand in its file (the tutorial levels' hints)."""
+def P(gens=(), gates=(), obs=(), caves=(), health=20, items=D2, shots=(), walls=False, extra=(), landings=None):
+    """extra: further objects of the part as they stand in its file (the tutorial levels' hints).
+    landings: for a part solved by a directional drill, the places in its pocket it may land
+    (name: (x, y)); each is written as a script <Level>_Land<name>.txt that must win too."""
     return dict(gens=gens, gates=gates, obs=obs, caves=caves, health=health, items=items, shots=shots, walls=walls,
-                extra=extra)
+                extra=extra, landings=landings or {})
 
 
 def L(name, *parts, tutorial=None, miss=None, traps=()):
@@ -289,17 +291,67 @@ def grenade_steps(x=5.0, pocket_y=13.3, balls=22, gates=(), obs=(), health=18, i
              items=list(items), shots=[("grenade",) + land])
 
 
-def diagonal_escape(side=1, balls=22, gates=(), obs=None, health=18, items=None):
-    """A pocket behind a saw, a shaft beside it: the directional drill lands in the pocket and drills
-    its way down-and-across into the shaft. side 1: pocket on the right, drilling down-left."""
+# The directional drill's tunnel is 1.1 wide, as the drill's, and reaches about 3.7 past where it lands. A ball
+# generator fills a disc of radius 0.8 around itself, so its pocket is at least that wide.
+DIRECTIONAL_WIDTH, DIRECTIONAL_REACH = 1.1, 3.7
+SPAWN_RADIUS = 0.8
+
+
+def chute(side, tip, balls):
+    """A pocket for the directional drill: the balls' round pocket with a chute below it that leans
+    the way the drill digs (side 1: down-left), as wide as the drill's tunnel, its lowest point at
+    `tip` on the chute's middle line. Wherever the drill lands in the chute, or on the round
+    pocket's upright middle line, its tunnel runs over that lowest point, so every ball rolls into
+    it; in a round pocket alone a tunnel begun high would leave the balls under it. The round
+    pocket sits a hair to the chute's upper side, so it leaves no hollow below the chute's floor.
+    Returns the generator, the caves and the landings that solve it (top, middle, bottom)."""
+    s = math.sqrt(0.5)
+    up = (side * s, s)             # along the chute, away from the tip
+    across = (-side * s, s)        # across it, to its upper side
+
+    def at(t, v=0.0):
+        return (round(tip[0] + up[0] * t + across[0] * v, 3), round(tip[1] + up[1] * t + across[1] * v, 3))
+    # The chute from where its floor meets the tip's, and the tip: a box with a corner at `tip`
+    # whose floor rises 15 degrees from it, so the balls roll to the middle line.
+    w = DIRECTIONAL_WIDTH
+    start, centre = 0.866 * w, 1.9
+    band = ("rect",) + at((start + centre) / 2) + (DIRECTIONAL_WIDTH, centre - start, -45 * side)
+    c, sn = math.cos(math.radians(15)), math.sin(math.radians(15))
+    a, b = w, 0.57 * w  # the box's floor and side, both inside the chute's width
+    point = (round(tip[0] + side * (a / 2 * c - b / 2 * sn), 3), round(tip[1] + a / 2 * sn + b / 2 * c, 3))
+    corner = ("rect",) + point + (a, round(b, 3), 15 * side)
+    pocket = at(centre, 0.03)
+    generator = pocket + (balls, SPAWN_RADIUS)
+    landings = {"Top": (pocket[0], round(pocket[1] + 0.4, 3)), "Middle": at(1.1, -0.25), "Bottom": at(0.3)}
+    return generator, [band, corner], landings
+
+
+def along(side, tip, t):
+    """The point t units from the chute's tip the way the directional drill digs (side 1: down-left)."""
+    s = math.sqrt(0.5)
+    return (round(tip[0] - side * s * t, 3), round(tip[1] - s * t, 3))
+
+
+def diagonal_escape(side=1, balls=18, gates=(), obs=None, health=13, items=None):
+    """A chute behind a saw, a wide shaft dug beside it: the directional drill lands in the chute
+    and drills its way down-and-across into the shaft. side 1: chute on the right, drilling
+    down-left. The tunnel enters the shaft 0.7 from the chute's tip and the shaft is wide enough
+    that the tunnel ends in it, or just past it, wherever in the chute the drill landed. gates: (kind, height) in
+    the shaft."""
     def mx(x):
         return x if side == 1 else 10.0 - x
-    land = (mx(7.0), 11.9)
+    tip = (mx(5.07), 9.5)
+    generator, caves, landings = chute(side, tip, balls)
+    entry = along(side, tip, 0.7)
+    width = 1.7  # its far side stands over the door's chamber, so no ledge is left at its foot
+    shaft_x = entry[0] - side * width / 2
+    shaft_top = entry[1] + 0.55
     tool = "DirectionalDrillBottomLeft" if side == 1 else "DirectionalDrillBottomRight"
-    return P(gens=[(mx(7.2), 12.8, balls)], gates=gates,
-             obs=[("saw", mx(7.8), 8.0)] if obs is None else obs,
-             caves=[("rect", mx(4.0), 5.6, 1.2, 8.8)], health=health, items=items or [tool, tool],
-             shots=[("directional",) + land])
+    return P(gens=[generator], gates=[(kind, round(shaft_x, 2), y) for kind, y in gates],
+             obs=[("saw", mx(8.3), 7.4)] if obs is None else obs,
+             caves=caves + [("rect", round(shaft_x, 3), round((shaft_top + 1.2) / 2, 3), width, round(shaft_top - 1.2, 3))],
+             health=health, items=items or [tool, tool], shots=[("directional",) + landings["Middle"]],
+             landings=landings)
 
 
 def gate_order(balls=12, good=-1, health=20):
@@ -318,17 +370,22 @@ def gate_order(balls=12, good=-1, health=20):
     return P(gens=gens, gates=gates, health=health, items=["Drill"], shots=shots)
 
 
-def two_tools(side=1, balls=22, gates=(), health=16):
-    """A pocket up in a corner, a saw across the straight way to it: the drill digs a shaft beside
-    the saw, the directional drill lands under the pocket and drills down and across into it.
-    Neither tool alone brings a ball down. gates: (kind, height) on the shaft."""
+def two_tools(side=1, balls=18, gates=(), health=13):
+    """A chute up in a corner, a saw across the straight way to it: the drill digs a shaft beside
+    the saw, the directional drill lands in the chute and drills down and across into the shaft's
+    end. Neither tool alone brings a ball down. The shaft's end hole lies 2.2 from the chute's tip
+    along the directional drill's way, so its tunnel meets the hole wherever in the chute it landed.
+    gates: (kind, height) on the shaft."""
     def mx(x):
         return x if side == 1 else 10.0 - x
     tool = "DirectionalDrillBottomLeft" if side == 1 else "DirectionalDrillBottomRight"
     shaft = (mx(4.8), 9.2)
-    return P(gens=[(mx(7.9), 12.9, balls)], gates=on_tunnel(*shaft, gates),
-             obs=[("saw", mx(8.5), 7.8)], health=health, items=["Drill", tool],
-             shots=[("drill",) + shaft, ("directional", mx(7.7), 12.0)])
+    s = math.sqrt(0.5)
+    tip = (round(shaft[0] + side * s * 2.2, 3), round(shaft[1] + s * 2.2, 3))
+    generator, caves, landings = chute(side, tip, balls)
+    return P(gens=[generator], gates=on_tunnel(*shaft, gates), obs=[("saw", mx(8.5), 7.8)], caves=caves,
+             health=health, items=["Drill", tool], shots=[("drill",) + shaft, ("directional",) + landings["Middle"]],
+             landings=landings)
 
 
 # ---- the levels, in the order they are played ----
@@ -370,13 +427,13 @@ L("Level12", grenade_steps(x=6.0, balls=22, obs=[("spike", 3.9, 10.5)], health=1
              plugged_shaft([(3.85, 10.2, 16), (6.15, 10.2, 16)], gates=[("sub", 5, 4)], health=22,
                            items=("Bomb", "Grenade")))
 # Directional drill: land in the pocket behind the saw and drill down and across to the shaft.
-L("Level13", diagonal_escape(health=17), tutorial="DirectionalDrillBottomLeft",
+L("Level13", diagonal_escape(), tutorial="DirectionalDrillBottomLeft",
   miss=[("directional", 2, 6), ("directional", 8.5, 5)])
 # The drill comes first but its straight way to the pocket runs through the saw and two -4 gates:
 # switch to the pogo drill. Then the directional drill the other way, with an X2 in the shaft.
 L14_POGO = pogo_corner(side=-1, balls=26, health=20, items=("Drill", "PogoDrill"), switch=True, guard=(3.0, 8.5))
 L("Level14", L14_POGO,
-             diagonal_escape(side=-1, balls=20, gates=[("x2", 6.0, 5)], health=30,
+             diagonal_escape(side=-1, gates=[("x2", 5)], health=24,
                              items=["DirectionalDrillBottomRight", "Drill"]),
   traps=[("NoSwitch", "NotEnoughBall", 0, [under(*L14_POGO["gens"][0][:2])])])
 # Order pays: one drill, two pockets, each way down an X3 and two -4 gates; only the way that
@@ -386,10 +443,10 @@ L("Level15", gate_order(balls=12, good=1, health=20),
   traps=[("WrongOrder", "AllItemsUsed", 0, [under(TOOL_X - 2.6, 13.0)])])
 # Grenade steps past a subtraction gate, then two tools together: the drill digs a shaft beside the
 # saw, the directional drill joins the pocket to it.
-L16_TWO_TOOLS = two_tools(balls=24, health=18)
+L16_TWO_TOOLS = two_tools()
 L("Level16", grenade_steps(x=5.5, balls=26, gates=[("sub", 5.5, 4)], health=17, items=("Grenade", "Bomb")),
              L16_TWO_TOOLS,
-  traps=[("DrillAlone", "NotEnoughBall", 1, [under(*L16_TWO_TOOLS["gens"][0][:2])])])
+  traps=[("DrillAlone", "NotEnoughBall", 1, [("drill",) + L16_TWO_TOOLS["landings"]["Bottom"]])])
 # Three parts: two X2 gates on one tunnel, a bomb's wide blast, then a bomb on offer first over a
 # pogo bounce through an X3: nothing for a bomb to open, so switch.
 L("Level17", P([(5, 13, 12)], [("x2", 5, 9), ("x2", 5, 4.5)], health=40, shots=[under(5, 13)]),
@@ -403,7 +460,7 @@ L("Level18", twin_pockets(balls=12, gates=[("x3", 5, 5.5)], obs=[("saw", 8.6, 4)
                           items=("DoubleDrill", "Grenade")),
              grenade_steps(x=6.0, balls=20, gates=[("x2", 6.0, 4)], obs=[("spike", 3.9, 10.5)], health=32,
                            items=("Grenade", "Drill")),
-             two_tools(side=-1, balls=14, gates=[("x2", 4.5)], health=20))
+             two_tools(side=-1, balls=14, gates=[("x2", 4.5)], health=18))
 # Two parts: a pogo bounce around a saw and a spike, the pogo drill second in a supply of three,
 # then the order of the gates again, the good way on the left this time.
 L("Level19", pogo_corner(balls=18, gates=[("x2", pogo_x(30, 3), 3)], obs=[("saw", 5.0, 6.5), ("spike", 1.5, 12)],
@@ -414,7 +471,7 @@ L("Level20", plugged_shaft([(3.85, 10.2, 12), (6.15, 10.2, 12)], gates=[("x3", 5
                            health=56, items=("Bomb", "Grenade")),
              grenade_steps(x=5.5, balls=24, gates=[("sub", 5.5, 5), ("x2", 5.5, 3)], health=32,
                            items=("Grenade", "Bomb")),
-             two_tools(balls=16, gates=[("x2", 4)], health=24))
+             two_tools(balls=16, gates=[("x2", 4)], health=20))
 
 
 # ---- write everything ----
@@ -447,6 +504,13 @@ def main():
         is_tutorial = name.startswith("Tutorial")
         progress = (1 if is_tutorial else int(name[5:]), index if is_tutorial else 2)
         write_script(name, *progress, timed(first, [p["shots"] for p in parts]), tutorial=bool(tutorial))
+        # Every place a directional drill may land in its pocket wins, the other parts solved.
+        for k, part in enumerate(parts):
+            for where, point in part["landings"].items():
+                shots = [[("directional",) + point if shot[0] == "directional" else shot for shot in p["shots"]]
+                         if j == k else p["shots"] for j, p in enumerate(parts)]
+                write_script("%s_Land%s" % (name, where) if len(parts) == 1 else "%s_Part%d_Land%s" % (name, k + 1, where),
+                             *progress, timed(first, shots), tutorial=bool(tutorial))
         for suffix, outcome, part, wrong in traps:
             write_script("%s_%s" % (name, suffix), *progress,
                          timed(first, [p["shots"] for p in parts[:part]] + [wrong]), "fail " + outcome,

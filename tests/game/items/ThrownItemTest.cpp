@@ -6,6 +6,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/physics3d/Rigidbody.h"
+#include "engine/platform/Screen.h"
 #include "engine/serial/FieldAccess.h"
 #include "framework/events/Dispatcher.h"
 #include "game/items/BallisticArc.h"
@@ -90,6 +91,26 @@ TEST_F(ThrownItemTest, BombCarvesOnceWhereItLandsThenPushesTheBalls) {
   EXPECT_NEAR(centre->velocity().magnitude(), 0.f, 1e-4f);
   EXPECT_NEAR(half->velocity().x, 1.25f, 0.05f);
   EXPECT_NEAR(rim->velocity().magnitude(), 0.f, 0.02f);
+}
+
+// A drag moves the marker by its share of the screen's width as the screen is when it moves: a
+// window resized in the middle of an aim keeps the aim where the player drags it.
+TEST_F(ThrownItemTest, TheMarkerFollowsADragAcrossAResizeOfTheScreen) {
+  auto* bomb = toolOf<VornCore::BombItem>(platformWith({"Bomb"}, *terrain));
+  const engine::Vector2 start{540.f, 600.f};
+  press(start);
+  moveTo(start + engine::Vector2{0.f, 270.f});
+  moveTo(start + engine::Vector2{0.f, 540.f});
+  // Half as wide: the rest of the drag, half as many pixels, takes the marker as far again.
+  engine::Screen::setSize({540, 1920});
+  moveTo(start + engine::Vector2{0.f, 675.f});
+  moveTo(start + engine::Vector2{0.f, 810.f});
+  seconds(1.2f);
+  release();
+  engine::Screen::setSize({1080, 1920});
+  frames(12);
+  // Where the whole 1080-pixel drag of the bomb's own test lands it.
+  test::expectNear(bomb->transform().position(), {5.f, 5.f, -0.05f}, 1e-3f);
 }
 
 // The bomb hears the cancel zone only while its object is active.
