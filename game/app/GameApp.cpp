@@ -188,7 +188,9 @@ bool GameApp::start() {
     return false;
   }
   if (_brokenScene) {
-    reportBrokenScene("[GameApp::start] the start scene '" + _options.scene + "' could not be loaded");
+    reportBrokenScene(_brokenScene->name == _options.scene
+                          ? "[GameApp::start] the start scene '" + _options.scene + "' could not be loaded"
+                          : brokenSceneLine());
     return false;
   }
   return true;
@@ -234,7 +236,7 @@ bool GameApp::step() {
   }
   _runtime.frame(delta);
   if (_brokenScene) {
-    reportBrokenScene("[GameApp] the scene '" + _brokenScene->name + "' loaded with content errors; the run ends");
+    reportBrokenScene(brokenSceneLine());
     return false;
   }
 
@@ -264,6 +266,10 @@ int GameApp::run() {
     engine::Log::info("[GameApp::run] screenshot written to " + _options.screenshot);
   }
   return 0;
+}
+
+std::string GameApp::brokenSceneLine() const {
+  return "[GameApp] the scene '" + _brokenScene->name + "' loaded with content errors; the run ends";
 }
 
 void GameApp::reportBrokenScene(const std::string& line) {

@@ -72,6 +72,7 @@ class GameApp {
   const engine::DataFolder& dataFolder() const { return _data; }
 
  private:
+  std::string brokenSceneLine() const;
   // Logs the line and, windowed, shows the broken scene's first error in a message box.
   void reportBrokenScene(const std::string& line);
 
