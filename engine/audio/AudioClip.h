@@ -22,7 +22,7 @@ class AudioClip : public Asset {
   ~AudioClip() override;
 
   // A clip by resource path ("Audio/Jump"), through the bound AudioClipCache; null when the
-  // file is missing or broken (logged) or no cache is bound.
+  // file is missing (logged) or no cache is bound, silent when the file cannot be decoded (logged).
   static AudioClip* load(std::string_view resourcePath);
 
   // Decoders; null with a log line naming the file when it cannot be read.

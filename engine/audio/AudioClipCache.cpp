@@ -54,7 +54,10 @@ std::unique_ptr<AudioClip> AudioClipCache::read(std::string_view resourcePath) c
     Log::error("[AudioClip::load] no audio clip at " + quoted + " (" + file.string() + ".wav or .ogg)");
     return nullptr;
   }
-  if (clip) clip->setName(relative.filename().string());
+  // A file that is there but cannot be decoded (logged) plays as silence, so what names it still
+  // loads: a broken sound costs its effect, not the scene.
+  if (!clip) clip = std::make_unique<AudioClip>();
+  clip->setName(relative.filename().string());
   return clip;
 }
 

@@ -15,7 +15,8 @@ namespace engine {
 
 // Loads clips by resource path once per run. "Audio/Jump" is content/audio/Jump.wav, or .ogg when
 // there is no WAV: the path's first folder in lower case under the content root, no extension.
-// A path that fails to load is remembered, so it logs once.
+// A path that fails to load is remembered, so it logs once; a file that is there but cannot be
+// decoded gives a silent clip.
 class AudioClipCache {
  public:
   explicit AudioClipCache(std::filesystem::path contentRoot);

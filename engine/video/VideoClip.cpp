@@ -32,7 +32,16 @@ std::unique_ptr<VideoClip> VideoClip::load(const std::filesystem::path& contentR
     Log::error("[VideoClip] refused content path '" + std::string(contentPath) + "': not inside the content folder");
     return nullptr;
   }
-  return open(contentRoot / relative);
+  const std::filesystem::path file = contentRoot / relative;
+  if (auto clip = open(file)) return clip;
+  // A file that is there but cannot be read (logged) is a clip without pictures, so what names it
+  // still loads: the tutorial popup shows no clip instead of the level not loading at all.
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return nullptr;
+  auto blank = std::make_unique<VideoClip>();
+  blank->setName(file.stem().string());
+  blank->_file = file;
+  return blank;
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ class VideoClip : public Asset {
   // Null, with one log line naming the file and the reason, when it is missing or unreadable.
   static std::unique_ptr<VideoClip> open(const std::filesystem::path& file);
   // contentPath is relative to contentRoot ("video/Drill.mkv"); absolute paths and ".." are refused.
+  // A file that is there but cannot be read gives a clip without pictures (0 x 0), logged.
   static std::unique_ptr<VideoClip> load(const std::filesystem::path& contentRoot, std::string_view contentPath);
 
   const std::filesystem::path& file() const { return _file; }

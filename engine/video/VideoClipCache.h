@@ -19,7 +19,7 @@ class VideoClipCache {
  public:
   explicit VideoClipCache(std::filesystem::path contentRoot) : _root(std::move(contentRoot)) {}
 
-  // Null when the file is missing or unreadable.
+  // Null when the file is missing; a clip without pictures when it is unreadable (VideoClip::load).
   VideoClip* load(std::string_view contentPath);
 
   // As AudioClipCache::releaseUnused.

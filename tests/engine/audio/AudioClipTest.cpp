@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -74,29 +76,40 @@ TEST_F(AudioClipTest, WavIsPreferredAndTheCacheKeepsOneClip) {
   EXPECT_EQ(cache.load("Audio/Both"), first);
 }
 
-TEST_F(AudioClipTest, MissingBrokenOrUnsafeClipsAreNullWithALogLine) {
+TEST_F(AudioClipTest, MissingOrUnsafeClipsAreNullAndBrokenOnesSilentWithALogLine) {
   std::filesystem::create_directories(content / "audio");
   std::ofstream(content / "audio/Broken.wav") << "not a wave file";
   std::ofstream(content / "audio/Broken2.ogg") << "not an ogg file";
+  ASSERT_EQ(::mkfifo((content / "audio/Pipe.wav").c_str(), 0600), 0);
   struct Case {
     const char* path;
     const char* logged;
+    bool silent;  // a clip without samples rather than none
   };
   const Case cases[] = {
-      {"Audio/Nothing", "[AudioClip::load] no audio clip at 'Audio/Nothing'"},
-      {"Audio/Broken", "cannot read"},
-      {"Audio/Broken2", "not an Ogg Vorbis file"},
-      {"Audio/../secret", "refused resource path"},
-      {"/etc/passwd", "refused resource path"},
-      {"Audio/Jump.wav", "refused resource path"},
+      {"Audio/Nothing", "[AudioClip::load] no audio clip at 'Audio/Nothing'", false},
+      {"Audio/Broken", "cannot read", true},
+      {"Audio/Broken2", "not an Ogg Vorbis file", true},
+      {"Audio/Pipe", "is a FIFO", true},
+      {"Audio/../secret", "refused resource path", false},
+      {"/etc/passwd", "refused resource path", false},
+      {"Audio/Jump.wav", "refused resource path", false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
     engine::Log::Capture log;
-    EXPECT_EQ(cache.load(c.path), nullptr) << c.path;
-    EXPECT_TRUE(log.contains(c.logged)) << c.path << " logged:\n" << log.text();
+    engine::AudioClip* clip = cache.load(c.path);
+    EXPECT_TRUE(log.contains(c.logged)) << "logged:\n" << log.text();
+    if (c.silent) {
+      ASSERT_NE(clip, nullptr);
+      EXPECT_EQ(clip->samples(), 0);
+      EXPECT_EQ(clip->length(), 0.f);
+    } else {
+      EXPECT_EQ(clip, nullptr);
+    }
     engine::Log::Capture again;
-    EXPECT_EQ(cache.load(c.path), nullptr);
-    EXPECT_FALSE(again.contains(c.logged)) << "a failed path logs once: " << c.path;
+    EXPECT_EQ(cache.load(c.path), clip);
+    EXPECT_FALSE(again.contains(c.logged)) << "a failed path logs once";
   }
 }
 

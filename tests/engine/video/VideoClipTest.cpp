@@ -2,6 +2,10 @@
 
 #include "engine/video/VideoClipCache.h"
 
+#include <sys/stat.h>
+
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "TestClip.h"
@@ -74,6 +78,25 @@ TEST(VideoClipTest, TheCacheOpensEachPathOnceAndLogsAFailureOnce) {
   EXPECT_EQ(cache.load("video/Missing.mkv"), nullptr);
   EXPECT_EQ(cache.load("video/Missing.mkv"), nullptr);
   EXPECT_EQ(log.lines().size(), 1u) << log.text();
+}
+
+TEST(VideoClipTest, AnUnreadableFileIsAClipWithoutPicturesSoItsLevelStillLoads) {
+  test::TempFolder folder;
+  std::filesystem::create_directories(folder / "video");
+  std::ofstream(folder / "video/Junk.webm") << "not a clip";
+  ASSERT_EQ(::mkfifo((folder / "video/Pipe.webm").c_str(), 0600), 0);
+  engine::VideoClipCache cache(folder.path());
+  for (const char* path : {"video/Junk.webm", "video/Pipe.webm"}) {
+    SCOPED_TRACE(path);
+    engine::Log::Capture log;
+    engine::VideoClip* clip = cache.load(path);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->width(), 0);
+    EXPECT_EQ(clip->height(), 0);
+    EXPECT_EQ(cache.load(path), clip);
+    ASSERT_EQ(log.lines().size(), 1u) << log.text();
+    EXPECT_TRUE(log.contains("[VideoClip] cannot read")) << log.text();
+  }
 }
 
 }  // namespace

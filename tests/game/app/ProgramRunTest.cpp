@@ -197,4 +197,21 @@ TEST(ProgramRun, BrokenContentBehindPlayEndsTheRunWithTheLinesThatNameIt) {
   }
 }
 
+// A sound or a tutorial clip that cannot be decoded costs only itself: the run goes on with a line
+// naming the file.
+TEST(ProgramRun, BrokenSoundsAndClipsOnlyLog) {
+  const fs::path content = DIGFALL_CONTENT_DIR;
+  test::TempFolder scripts, mirror, data;
+  const fs::path play = scripts.write("play.txt", "150 down 0.5 0.656\n153 up 0.5 0.656\n");
+  mirrorContent(mirror.path(), content, {{"audio/BallDestroy.wav", "not a wave"}, {"video/DoubleDrill.webm", "not a clip"}});
+  test::GameProcess game = test::GameProcess::run({"--headless", "--frames", "400", "--content-dir", mirror.path().string(),
+                                                   "--data-dir", data.path().string(), "--input", play.string(),
+                                                   "--log-level", "error"});
+  EXPECT_EQ(game.wait(), 0);
+  const std::string errors = game.errors();
+  for (const char* file : {"audio/BallDestroy.wav", "video/DoubleDrill.webm"})
+    EXPECT_NE(errors.find(std::string(file) + "': "), std::string::npos) << file << "\n" << errors;
+  EXPECT_EQ(errors.find("content errors"), std::string::npos) << errors;
+}
+
 }  // namespace
