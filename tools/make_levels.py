@@ -219,7 +219,8 @@ ALL = []  # (name, tutorial, parts, traps); a part: dict of the fields below
 def P(gens=(), gates=(), obs=(), caves=(), health=20, items=D2, shots=(), walls=False, extra=(), landings=None):
     """extra: further objects of the part as they stand in its file (the tutorial levels' hints).
     landings: for a part solved by a directional drill, the places in its pocket it may land
-    (name: (x, y)); each is written as a script <Level>_Land<name>.txt that must win too."""
+    (name: (x, y)); each is written as a script <Level>_Land<name>.txt (<Level>_Floor<k>_Land<name>.txt
+    in a level of several parts) that must win too."""
     return dict(gens=gens, gates=gates, obs=obs, caves=caves, health=health, items=items, shots=shots, walls=walls,
                 extra=extra, landings=landings or {})
 
@@ -509,7 +510,7 @@ def main():
             for where, point in part["landings"].items():
                 shots = [[("directional",) + point if shot[0] == "directional" else shot for shot in p["shots"]]
                          if j == k else p["shots"] for j, p in enumerate(parts)]
-                write_script("%s_Land%s" % (name, where) if len(parts) == 1 else "%s_Part%d_Land%s" % (name, k + 1, where),
+                write_script("%s_Land%s" % (name, where) if len(parts) == 1 else "%s_Floor%d_Land%s" % (name, k, where),
                              *progress, timed(first, shots), tutorial=bool(tutorial))
         for suffix, outcome, part, wrong in traps:
             write_script("%s_%s" % (name, suffix), *progress,
