@@ -2,8 +2,9 @@
 // Each benchmark keeps both worlds and steps them in turn, so the two figures come from the same
 // moment of the same run: raw_us and engine_us per step, and their ratio. The engine's balls are
 // the game's: each carries the game's Ball, whose contact receiver hears the gates it enters.
-// The two piles are exact twins (apart_m, the farthest a ball of one lies from its twin after
-// the settling, reads 0).
+// The box piles and the 500-ball terrain piles are exact twins (apart_m, the farthest a ball of
+// one lies from its twin after the settling, reads 0). The 1,000-ball terrain piles are not: their
+// balls end up to about 0.24 m from their twins, a difference not tracked down yet.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 

@@ -15,7 +15,8 @@ namespace engine {
 // A window as narrow as the shape or narrower is filled.
 class Letterbox {
  public:
-  // The area, in window pixels (y down), that a game of the widest shape widest uses in window.
+  // The area, in window pixels (y down), that a game never wider than the shape `widest` takes
+  // of `window`.
   static ScreenRect area(ScreenSize window, ScreenSize widest);
 
   // Window-pixel events as pixels of area. A press on a bar is no touch: it and the moves and
