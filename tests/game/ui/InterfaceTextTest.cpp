@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -20,7 +19,7 @@
 #include "game/level/LevelManager.h"
 #include "game/tutorial/DescriptionFormat.h"
 #include "tests/support/GameplayWorld.h"
-#include "tests/support/WindowShapes.h"
+#include "tests/support/WindowShapeWorld.h"
 
 namespace {
 
@@ -44,14 +43,13 @@ std::string pathOf(const engine::Transform& t, const engine::Transform& root) {
 // Every template's labels (the scenes' own are the loading screens', which LoadingBarTest checks),
 // laid out on the game's canvas at the two portrait sizes the game is played at: the lines each
 // label lays out fit its rectangle.
-class TextFitTest : public ::testing::TestWithParam<engine::ScreenSize>, public test::GameplayWorld {
+class TextFitTest : public test::WindowShapeWorld {
  protected:
   void SetUp() override {
-    engine::Screen::setSize(GetParam());
+    WindowShapeWorld::SetUp();
     // Inactive, so nothing under it wakes: the test lays out, nothing runs.
     canvasObject = makeGameCanvas(/*active=*/false);
   }
-  void TearDown() override { engine::Screen::setSize({1080, 1920}); }
 
   engine::GameObject* place(const std::string& path) {
     return engine::instantiate(assets.load<engine::Template>(path), &canvasObject->transform());
@@ -195,14 +193,9 @@ TEST(InterfaceCasingTest, EveryTextThePlayerSeesFollowsOneCasingRule) {
 // pause button). The top bar is the backdrop of the top row and the touch blocker lies under the
 // play field, both by design; the hints beside the shake and switch buttons show only while
 // nothing else is pressed.
-class HudLayoutTest : public ::testing::TestWithParam<engine::ScreenSize>, public test::GameplayWorld {
- protected:
-  void TearDown() override { engine::Screen::setSize({1080, 1920}); }
-};
+class HudLayoutTest : public test::WindowShapeWorld {};
 
 TEST_P(HudLayoutTest, HudLabelsFitAndNoTwoHudElementsOverlap) {
-  const engine::ScreenSize screen = test::gameScreen(GetParam());
-  engine::Screen::setSize(screen);
   // Under an inactive holder, so nothing wakes: the test lays out, nothing runs.
   engine::GameObject* holder = makeUi("Holder");
   holder->setActive(false);
@@ -263,8 +256,6 @@ INSTANTIATE_TEST_SUITE_P(WindowShapes, HudLayoutTest, ::testing::ValuesIn(test::
 
 INSTANTIATE_TEST_SUITE_P(PortraitSizes, TextFitTest,
                          ::testing::Values(engine::ScreenSize{540, 960}, engine::ScreenSize{1080, 1920}),
-                         [](const auto& size) {
-                           return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
-                         });
+                         [](const auto& size) { return test::shapeName(size.param); });
 
 }  // namespace

@@ -3,28 +3,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/PopupFitter.h"
-#include "tests/support/GameplayWorld.h"
-#include "tests/support/WindowShapes.h"
+#include "tests/support/WindowShapeWorld.h"
 
 namespace {
 
 // Each popup open on the game's canvas in every window shape: all its buttons lie wholly on the
 // game's screen, so none of them (GOT IT! above all, the only way out of its popup) is cut off.
-class PopupFitterTest : public ::testing::TestWithParam<engine::ScreenSize>, public test::GameplayWorld {
- protected:
-  void TearDown() override { engine::Screen::setSize({1080, 1920}); }
-};
+class PopupFitterTest : public test::WindowShapeWorld {};
 
 TEST_P(PopupFitterTest, EveryPopupsButtonsStayOnScreen) {
-  const engine::ScreenSize screen = test::gameScreen(GetParam());
-  engine::Screen::setSize(screen);
   for (const char* path : {"templates/ui/GameSuccessPopup.json", "templates/ui/GameFailurePopup.json",
                            "templates/ui/PausePopup.json", "templates/ui/VideoTutorialPopup.json",
                            "templates/RateUsPopup.json"}) {
