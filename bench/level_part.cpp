@@ -1,9 +1,10 @@
 // A level part in play: 500 balls falling through a multiplier gate and coming to rest in a hall
 // dug into the part, with the part's door, its platform offering a drill, and a saw beside the
 // hall. Each benchmark builds the scene afresh (the same state every time: the game's runs repeat
-// exactly) and runs kSteps from it. PhysicsStep steps our world (the Box2D step plus transform sync and the contact notices
-// delivered to balls, gates, the door and the obstacles) and, in turn, a raw Box2D world holding
-// copies of the same bodies and shapes taken at the start: raw_us, engine_us and their ratio.
+// exactly) and runs kSteps from it. PhysicsStep steps our world (the Box2D step plus transform
+// sync and the contact notices delivered to balls, gates, the door and the obstacles) and, in
+// turn, a raw Box2D world holding copies of the same bodies and shapes taken at the start:
+// raw_us, engine_us and their ratio.
 // WholeFrameWithoutDrawing is the whole frame from the same start.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>

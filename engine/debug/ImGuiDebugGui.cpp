@@ -129,19 +129,17 @@ bool ImGuiDebugGui::handleEvent(const SDL_Event& event) {
 void ImGuiDebugGui::beginFrame(RenderContext& context) {
   ContextScope scope(_context);
   ImGui_ImplSDLRenderer_NewFrame();
+  ImGuiIO& io = ImGui::GetIO();
   if (_window) {
     ImGui_ImplSDL2_NewFrame();
     // It draws into the frame, which a letterboxed window shows beside its bars.
-    ImGuiIO& io = ImGui::GetIO();
     const ScreenRect area = _renderer.frameArea();
-    io.DisplaySize = {float(context.width()), float(context.height())};
     if (io.MousePos.x > -FLT_MAX) io.MousePos = {io.MousePos.x - float(area.x), io.MousePos.y - float(area.y)};
   } else {
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = {float(context.width()), float(context.height())};
     const float delta = Time::unscaledDeltaTime();
     io.DeltaTime = delta > 0.f ? delta : kFallbackDelta;
   }
+  io.DisplaySize = {float(context.width()), float(context.height())};
   ImGui::NewFrame();
   _inFrame = true;
 }

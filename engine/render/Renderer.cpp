@@ -26,6 +26,10 @@ bool sees(const Camera& camera, const GameObject& object) {
   return (unsigned(camera.cullingMask) >> unsigned(object.layer())) & 1u;
 }
 
+// The bars' colour as SDL draws it and the read-back pixels hold it.
+constexpr SDL_Color kBar{Uint8(Renderer::kBarColor.r * 255.f), Uint8(Renderer::kBarColor.g * 255.f),
+                         Uint8(Renderer::kBarColor.b * 255.f), Uint8(Renderer::kBarColor.a * 255.f)};
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, std::optional<ScreenSize> widest, ScreenSize output)
@@ -243,7 +247,7 @@ void Renderer::drawFrame(const std::vector<Camera*>& cameras, const SceneView& s
     SDL_SetRenderTarget(_renderer, nullptr);
     const ScreenRect area = frameArea();
     const SDL_Rect to{area.x, area.y, area.width, area.height};
-    SDL_SetRenderDrawColor(_renderer, Uint8(kBarColor.r * 255.f), Uint8(kBarColor.g * 255.f), Uint8(kBarColor.b * 255.f), 255);
+    SDL_SetRenderDrawColor(_renderer, kBar.r, kBar.g, kBar.b, kBar.a);
     SDL_RenderClear(_renderer);
     if (_frame) SDL_RenderCopy(_renderer, _frame, nullptr, &to);
     SDL_RenderPresent(_renderer);
@@ -265,8 +269,7 @@ std::vector<std::uint8_t> Renderer::readPixels() {
   if (output.width == width && output.height == height) return frame;
 
   // The frame set into its bars, as the output shows it.
-  const std::uint8_t bar[4] = {std::uint8_t(kBarColor.r * 255.f), std::uint8_t(kBarColor.g * 255.f),
-                               std::uint8_t(kBarColor.b * 255.f), 255};
+  const std::uint8_t bar[4] = {kBar.r, kBar.g, kBar.b, kBar.a};
   std::vector<std::uint8_t> pixels(std::size_t(output.width) * std::size_t(output.height) * 4);
   for (std::size_t i = 0; i < pixels.size(); i += 4) std::copy(bar, bar + 4, pixels.begin() + std::ptrdiff_t(i));
   const int rows = std::min(height, output.height - area.y);

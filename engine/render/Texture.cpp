@@ -40,7 +40,7 @@ bool Texture::setPixels(int width, int height, std::span<const std::uint8_t> rgb
 
 std::shared_ptr<Texture> Texture::loadPng(const std::filesystem::path& file) {
   // Read by us, so a FIFO or a device in its place is refused instead of blocking stb.
-  Result<std::string> bytes = readRegularFile(file);
+  Result<std::string> bytes = readRegularFile(file, std::size_t(INT_MAX));
   if (!bytes) {
     Log::error("Texture: cannot load \"" + file.string() + "\": it " + bytes.error());
     return nullptr;
@@ -49,10 +49,6 @@ std::shared_ptr<Texture> Texture::loadPng(const std::filesystem::path& file) {
   int height = 0;
   int channels = 0;
   const std::string& encoded = bytes.value();
-  if (encoded.size() > std::size_t(INT_MAX)) {
-    Log::error("Texture: cannot load \"" + file.string() + "\": it is too large for a picture");
-    return nullptr;
-  }
   stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()), int(encoded.size()), &width,
                                         &height, &channels, 4);
   if (!data) {

@@ -18,8 +18,9 @@ enum class FileAccess {
 
 // Writes a temporary file next to the target, syncs it, then renames it over the target, so a
 // crash leaves either the old or the new contents. A link at the target is replaced, never
-// followed; a FIFO, a device or a folder there is refused and left as it is. On any failure the temporary file is removed,
-// the old file stays as it was, an error is logged and the result is false.
+// followed; a FIFO, a device or a folder there is refused and left as it is. On any failure the
+// temporary file is removed, the old file stays as it was, an error is logged and the result is
+// false.
 bool writeAtomically(const std::filesystem::path& target, std::string_view bytes,
                      FileAccess access = FileAccess::Shared);
 

@@ -59,17 +59,13 @@ const AppOptions& withLogLevel(const AppOptions& options) {
   return options;
 }
 
-engine::WindowOptions windowOptionsOf(const AppOptions& options) {
+// A window nobody can see could not be closed either: such a run ends before it set anything up.
+std::unique_ptr<engine::Window> openWindow(const AppOptions& options) {
   engine::WindowOptions windowOptions;
   windowOptions.headless = options.headless;
   windowOptions.headlessSize = {options.width, options.height};
   windowOptions.icon = std::filesystem::path(options.contentDir) / kWindowIcon;
-  return windowOptions;
-}
-
-// A window nobody can see could not be closed either: such a run ends before it set anything up.
-std::unique_ptr<engine::Window> openWindow(const AppOptions& options) {
-  std::unique_ptr<engine::Window> window = engine::Window::open(windowOptionsOf(options));
+  std::unique_ptr<engine::Window> window = engine::Window::open(windowOptions);
   if (!options.headless && !(window && window->onDisplay()))
     cannotStart("[GameApp] no display to open the window on; run with --headless to play without one");
   return window;
@@ -125,10 +121,9 @@ GameApp::GameApp(const AppOptions& options)
     if (scene.loadedWithErrors() && !_brokenScene) _brokenScene = BrokenScene{scene.name(), scene.firstError()};
   });
 
-  const engine::WindowOptions windowOptions = windowOptionsOf(options);
   // The game is laid out for the portrait reference shape: a wider window letterboxes it.
   _renderer = _window ? engine::Renderer::create(*_window, engine::Window::kReferenceSize)
-                      : engine::Renderer::createHeadless(windowOptions.headlessSize, engine::Window::kReferenceSize);
+                      : engine::Renderer::createHeadless({options.width, options.height}, engine::Window::kReferenceSize);
   if (_renderer) {
     _renderer->setTextures(&_textures);
     engine::addUiOverlayPass(*_renderer, _uiPainter);

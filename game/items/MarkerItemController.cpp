@@ -30,8 +30,9 @@ void MarkerItemController::controlLogic() {
   if (BaseTargetArea* marker = _targetArea.get()) {
     engine::Transform& t = marker->transform();
     engine::Vector3 p = t.localPosition();
-    p.x += (touch.x - _prevMousePosition.x) * perScreenWidth() * _speed;
-    p.y += (touch.y - _prevMousePosition.y) * perScreenWidth() * _speed;
+    const float ratio = perScreenWidth();
+    p.x += (touch.x - _prevMousePosition.x) * ratio * _speed;
+    p.y += (touch.y - _prevMousePosition.y) * ratio * _speed;
     p.x = std::clamp(p.x, -_clipAreaHalfWidth, _clipAreaHalfWidth);
     p.y = std::clamp(p.y, 0.f, _clipAreaHeight);
     t.setLocalPosition(p);
